@@ -1,0 +1,14 @@
+#pragma once
+// A cannon on a wall, floor or ceiling that fires slow bullets.
+
+#include "engine/SpriteRenderer.h"
+#include "world/ManagerBase.h"
+
+#include <vector>
+
+class CannonManager : public ManagerBase {
+public:
+    GameManager* gm = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
+    std::vector<engine::PictureId> sprites;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// A jump ramp: pressed down by a load and springing back to launch it.
+
+#include "engine/SpriteRenderer.h"
+#include "world/ManagerBase.h"
+
+#include <vector>
+
+class JumpRampManager : public ManagerBase {
+public:
+    GameManager* gm = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
+    std::vector<engine::PictureId> sprites;
+};

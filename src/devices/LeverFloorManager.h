@@ -1,0 +1,14 @@
+#pragma once
+// A floor that is solid or open by the stage-wide lever flag.
+
+#include "engine/SpriteRenderer.h"
+#include "world/ManagerBase.h"
+
+#include <vector>
+
+class LeverFloorManager : public ManagerBase {
+public:
+    GameManager* gm = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
+    std::vector<engine::PictureId> sprites;
+};

@@ -1,0 +1,215 @@
+#pragma once
+// The controller of the play scene: owns the stage (per-kind tables, lists and counts, the six
+// collision layers, the layout), the input flags and the stage-wide device flags, and drives
+// every object once per frame in a fixed order.
+
+#include "devices/BlockManager.h"
+#include "devices/BoxManager.h"
+#include "devices/BulletManager.h"
+#include "devices/CannonManager.h"
+#include "devices/ConveyorManager.h"
+#include "devices/DeviceDoorManager.h"
+#include "devices/FloatFloorManager.h"
+#include "devices/GoalDoorManager.h"
+#include "devices/JumpRampManager.h"
+#include "devices/LeverFloorManager.h"
+#include "devices/LeverManager.h"
+#include "devices/LiftManager.h"
+#include "devices/SwitchOnGroundManager.h"
+#include "devices/SwitchUpperPartsManager.h"
+#include "devices/TrapManager.h"
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "player/PlayerManager.h"
+#include "world/CollisionLayer.h"
+
+#include <array>
+#include <vector>
+
+class GameManager : public engine::Behaviour {
+public:
+    // World constants.
+    static constexpr int MAPCHIP_SIZE = 32;
+    static constexpr int MAP_WIDTH = 640;
+    static constexpr int MAP_HEIGHT = 360;
+    static constexpr int MAP_WIDTH_CHIP_NUM = 20;
+    static constexpr int MAP_HEIGHT_CHIP_NUM = 12;
+    static constexpr int MAP_HIT_WIDTH = 1280;
+    static constexpr int MAP_HIT_HEIGHT = 768;
+    static constexpr int STAGE_NUM = 22; // layouts in stageMap, 0 to 21
+
+    // ID bases and capacities.
+    static constexpr int BLOCK_ID_BASE = 1;
+    static constexpr int BOX_ID_BASE = 300;
+    static constexpr int TRAP_ID_BASE = 500;
+    static constexpr int CANNON_ID_BASE = 600;
+    static constexpr int FLOAT_FLOOR_ID_BASE = 700;
+    static constexpr int LIFT_ID_BASE = 800;
+    static constexpr int JUMP_RAMP_ID_BASE = 900;
+    static constexpr int LEVER_ID_BASE = 1000;
+    static constexpr int LEVER_FLOOR_ID_BASE = 1100;
+    static constexpr int SWITCH_ON_GROUND_ID_BASE = 1200;
+    static constexpr int SWITCH_UPPER_PARTS_ID_BASE = 1300;
+    static constexpr int DEVICE_DOOR_ID_BASE = 1400;
+    static constexpr int CONVEYOR_ID_BASE = 1500;
+    static constexpr int GOAL_DOOR_ID_BASE = 9800;
+    static constexpr int PLAYER_ID_BASE = 9999;
+
+    static constexpr int BLOCK_MAX = 299;
+    static constexpr int BOX_MAX = 200;
+    static constexpr int TRAP_MAX = 100;
+    static constexpr int CANNON_MAX = 100;
+    static constexpr int BULLET_MAX = 100;
+    static constexpr int FLOAT_FLOOR_MAX = 100;
+    static constexpr int LIFT_MAX = 100;
+    static constexpr int JUMP_RAMP_MAX = 100;
+    static constexpr int LEVER_MAX = 100;
+    static constexpr int LEVER_FLOOR_MAX = 100;
+    static constexpr int SWITCH_ON_GROUND_MAX = 100;
+    static constexpr int SWITCH_UPPER_PARTS_MAX = 100;
+    static constexpr int DEVICE_DOOR_MAX = 100;
+    static constexpr int CONVEYOR_MAX = 100;
+
+    // State that outlives scene loads.
+    static int stageNo;
+    static bool pause;
+    static int retryCount;
+
+    // Stage layout table [layout][row][column].
+    using StageMap = std::array<std::array<std::array<int, MAP_WIDTH_CHIP_NUM>, MAP_HEIGHT_CHIP_NUM>, STAGE_NUM>;
+    const StageMap* stageMap = nullptr;
+
+    float gravity = 0.3f;
+
+    // Per-kind tables (slot = index), lists in creation order, counts.
+    std::array<BlockManager*, BLOCK_MAX> blockManager{};
+    std::vector<BlockManager*> blockManagerList;
+    int blockNum = 0;
+    std::array<BoxManager*, BOX_MAX> boxManager{};
+    std::vector<BoxManager*> boxManagerList;
+    int boxNum = 0;
+    std::array<TrapManager*, TRAP_MAX> trapManager{};
+    std::vector<TrapManager*> trapManagerList;
+    int trapNum = 0;
+    std::array<CannonManager*, CANNON_MAX> cannonManager{};
+    std::vector<CannonManager*> cannonManagerList;
+    int cannonNum = 0;
+    std::array<BulletManager*, BULLET_MAX> bulletManager{};
+    std::vector<BulletManager*> bulletManagerList;
+    int bulletNum = 0;
+    std::array<FloatFloorManager*, FLOAT_FLOOR_MAX> floatFloorManager{};
+    std::vector<FloatFloorManager*> floatFloorManagerList;
+    int floatFloorNum = 0;
+    std::array<LiftManager*, LIFT_MAX> liftManager{};
+    std::vector<LiftManager*> liftManagerList;
+    int liftNum = 0;
+    std::array<JumpRampManager*, JUMP_RAMP_MAX> jumpRampManager{};
+    std::vector<JumpRampManager*> jumpRampManagerList;
+    int jumpRampNum = 0;
+    std::array<LeverManager*, LEVER_MAX> leverManager{};
+    std::vector<LeverManager*> leverManagerList;
+    int leverNum = 0;
+    std::array<LeverFloorManager*, LEVER_FLOOR_MAX> leverFloorManager{};
+    std::vector<LeverFloorManager*> leverFloorManagerList;
+    int leverFloorNum = 0;
+    std::array<SwitchOnGroundManager*, SWITCH_ON_GROUND_MAX> switchOnGroundManager{};
+    std::vector<SwitchOnGroundManager*> switchOnGroundManagerList;
+    int switchOnGroundNum = 0;
+    std::array<SwitchUpperPartsManager*, SWITCH_UPPER_PARTS_MAX> switchUpperPartsManager{};
+    std::vector<SwitchUpperPartsManager*> switchUpperPartsManagerList;
+    int switchUpperPartsNum = 0;
+    std::array<DeviceDoorManager*, DEVICE_DOOR_MAX> deviceDoorManager{};
+    std::vector<DeviceDoorManager*> deviceDoorManagerList;
+    int deviceDoorNum = 0;
+    std::array<ConveyorManager*, CONVEYOR_MAX> conveyorManager{};
+    std::vector<ConveyorManager*> conveyorManagerList;
+    int conveyorNum = 0;
+    GoalDoorManager* goalDoorManager = nullptr;
+    PlayerManager* playerManager = nullptr;
+
+    // The six collision layers.
+    CollisionLayer mapPassFix;
+    CollisionLayer mapPassObject;
+    CollisionLayer mapPassTrap;
+    CollisionLayer mapPassBObj;
+    CollisionLayer mapPassBFloor;
+    CollisionLayer mapPassPlayer;
+
+    // Stage-wide device flags.
+    bool leverFlag = false;
+    bool openDoorButtonFlag = false;
+
+    int makeBoxMax = 1;
+    int makeBoxNum = 0;
+
+    // Input state.
+    bool pushLeft = false;
+    bool pushRight = false;
+    bool pushJump = false;
+    bool pushPunch = false;
+    bool pushMakeBox = false;
+    int pushLeftCount = 0;
+    int pushRightCount = 0;
+    int pushJumpCount = 0;
+    int pushPunchCount = 0;
+    int pushMakeBoxCount = 0;
+    engine::Color buttonLeftColor;
+    engine::Color buttonRightColor;
+    float aspectRatio = 0;
+
+    // Scene widgets the code shows, hides, tints or moves (null when the scene lacks them).
+    engine::SceneObject* buttonMakeBox = nullptr;
+    engine::SceneObject* buttonMakeBoxDesable = nullptr;
+    engine::SceneObject* buttonPause = nullptr;
+    engine::Image* buttonLeftImage = nullptr;
+    engine::Image* buttonRightImage = nullptr;
+    engine::SceneObject* backGround1 = nullptr;
+    engine::SceneObject* backGround1Sea = nullptr;
+    engine::SceneObject* backGround2 = nullptr;
+    engine::SceneObject* backGround2Sea = nullptr;
+    engine::SceneObject* canvasPause = nullptr;
+    engine::SceneObject* canvasTutorial = nullptr;
+    engine::SceneObject* canvasTutorial2 = nullptr;
+    engine::SceneObject* canvasAllClear = nullptr;
+    engine::SceneObject* canvasClear = nullptr;
+    engine::Text* textStageNo = nullptr;
+    engine::Text* textStageClearNo = nullptr;
+
+    // Engine hooks.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnFocus(bool hasFocus) override;
+
+    // Scene start and stage building.
+    void InitDate();
+    void DrawMap();
+    void AspectRatioCalc();
+
+    // Frame update steps.
+    void PlayKeyBoard();
+    void CountButton();
+    void ObjectMoveCalc();
+    void LiftCalc();
+    void ConveyorCalc();
+
+    // Widget handlers.
+    void PushLeftButton();
+    void ReleaseLeftButton();
+    void PushRightButton();
+    void ReleaseRightButton();
+    void PushJumpButton();
+    void ReleaseJumpButton();
+    void PushPunchButton();
+    void ReleasePunchButton();
+    void PushMakeBoxButton();
+    void ReleaseMakeBoxButton();
+    void PushPause();
+    void ClosePause();
+
+    // Stage outcome.
+    void RetryScene();
+    void CheckInterstitial();
+};
