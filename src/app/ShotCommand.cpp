@@ -1,0 +1,8 @@
+#include "app/Commands.h"
+
+#include <cstdio>
+
+int RunShot(int, char**) {
+    std::fprintf(stderr, "cratebound: not built yet\n");
+    return 2;
+}

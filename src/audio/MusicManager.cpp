@@ -1,0 +1,40 @@
+#include "audio/MusicManager.h"
+
+#include "engine/Engine.h"
+
+Musics* MusicManager::musics = nullptr;
+engine::AudioSource* MusicManager::audioSourceMusic = nullptr;
+bool MusicManager::isLoad = false;
+
+void MusicManager::Awake() {
+    auto& world = engine::Engine::Get().world;
+    if (isLoad) {
+        world.Destroy(gameObject);
+        return;
+    }
+    isLoad = true;
+    musics = gameObject->GetComponent<Musics>();
+    audioSourceMusic = gameObject->GetComponent<engine::AudioSource>();
+    world.DontDestroyOnLoad(gameObject);
+}
+
+void MusicManager::PlayMusic() {
+    if (audioSourceMusic == nullptr || musics == nullptr) {
+        return;
+    }
+    auto* store = engine::Engine::Get().store;
+    const int lastPlay = store != nullptr ? store->GetInt("LAST_PLAY_STAGE_NO", 0) : 0;
+    const engine::ClipId track = lastPlay < 14 ? musics->bgm1 : musics->bgm2;
+    if (audioSourceMusic->clip == track) {
+        return;
+    }
+    audioSourceMusic->clip = track;
+    audioSourceMusic->loop = true;
+    audioSourceMusic->Play();
+}
+
+void MusicManager::ResetForTests() {
+    isLoad = false;
+    musics = nullptr;
+    audioSourceMusic = nullptr;
+}
