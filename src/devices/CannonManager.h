@@ -11,4 +11,7 @@ public:
     GameManager* gm = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
     std::vector<engine::PictureId> sprites;
+
+    void CannonCalc(int listIndex);
+    void BreakCannon(bool turn);
 };

@@ -11,4 +11,6 @@ public:
     GameManager* gm = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
     std::vector<engine::PictureId> sprites;
+
+    void LeverFloorCalc();
 };

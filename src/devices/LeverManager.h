@@ -12,4 +12,7 @@ public:
     engine::SpriteRenderer* sprite = nullptr;
     std::vector<engine::PictureId> sprites;
     int positionNum = 0;
+
+    void SwitchLever();
+    void LeverCalc();
 };

@@ -22,4 +22,7 @@ public:
     std::vector<engine::PictureId> spriteMakeBox;
     std::vector<engine::PictureId> spriteMiss;
     std::vector<engine::PictureId> spriteClear;
+
+    void PlayerCalc();
+    void PlayerMiss();
 };

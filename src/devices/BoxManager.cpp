@@ -1,0 +1,6 @@
+#include "devices/BoxManager.h"
+
+// Placeholder until the kind's behaviour is built.
+void BoxManager::BreakBox() {
+}
+
