@@ -31,7 +31,7 @@
 //   player.stand 1, player.walk 6, player.jump 1, player.fall 1, player.pushTop 6,
 //   player.pushMiddle 6, player.pushBottom 6, player.punch 3, player.makeBox 4, player.miss 1,
 //   player.clear 11
-// Backdrop (sorting layer "Background"):
+// Backdrop (sorting layer "Back"):
 //   backdrop.daySky 1, backdrop.daySea 1, backdrop.nightSky 1, backdrop.nightSea 1 (640x360 each,
 //   anchor at the centre, placed at (320, -180)), cloud 8 (0..5 day layers front A/B, middle A/B,
 //   back A/B; 6, 7 night; 960x360 bands placed at y = -180), star 3, shootingStar 8,
