@@ -144,6 +144,17 @@ Picture Logo(int version, bool japanese) {
     return p;
 }
 
+// The blinking start prompt, white so the code's tint sets its colour.
+Picture StartPrompt() {
+    Picture p = Blank("title.start", 220, 28);
+    const std::string text = "TAP TO START";
+    const int w = TextWidth(text, 3);
+    Text(p, (220 - w) / 2 + 1, 5, text, Rgb(60, 50, 70, 160), 3);
+    Text(p, (220 - w) / 2, 4, text, WHITE, 3);
+    OuterOutline(p, OUTLINE);
+    return p;
+}
+
 } // namespace
 
 void PaintTitle(const RegisterList& add) {
@@ -165,6 +176,7 @@ void PaintTitle(const RegisterList& add) {
     add("title.logo.en", std::move(en));
     add("title.logo.ja", std::move(ja));
     add("title.logo", std::move(both));
+    add("title.start", {StartPrompt()});
 }
 
 } // namespace content
