@@ -57,32 +57,43 @@ struct BlockShape {
     float dx; // offset from the cell centre
 };
 
+struct BlockShapeEntry {
+    int code;
+    BlockShape shape;
+};
+
+constexpr BlockShapeEntry BLOCK_SHAPES[] = {
+    {1, {SUB_TYPE::BLOCK_BRICK, 0, {16, 16, 16, 16}, 0}},
+    {2, {SUB_TYPE::BLOCK_BRICK_MIDDLE_BOTTOM, 1, {6, 16, 16, 16}, 0}},
+    {3, {SUB_TYPE::BLOCK_BRICK_BOTTOM, 2, {-5, 16, 16, 16}, 0}},
+    {4, {SUB_TYPE::BLOCK_BRICK_TOP, 3, {16, -5, 16, 16}, 0}},
+    {5, {SUB_TYPE::BLOCK_BRICK_TOP_MIDDLE, 4, {16, 4, 16, 16}, 0}},
+    {6, {SUB_TYPE::BLOCK_BRICK_TOP_LEFT_HALF, 5, {16, 0, 16, 0}, 0}},
+    {7, {SUB_TYPE::BLOCK_BRICK_TOP_RIGHT_HALF, 6, {16, 0, 0, 16}, 0}},
+    {8, {SUB_TYPE::BLOCK_BRICK_BOTTOM_LEFT_HALF, 7, {0, 16, 16, 0}, 0}},
+    {9, {SUB_TYPE::BLOCK_BRICK_BOTTOM_RIGHT_HALF, 8, {0, 16, 0, 16}, 0}},
+    {10, {SUB_TYPE::BLOCK_BRICK_MIDDLE, 9, {6, 5, 16, 16}, 0}},
+    {11, {SUB_TYPE::BLOCK_BRICK_LEFT_HALF, 10, {16, 16, 16, 0}, 0}},
+    {12, {SUB_TYPE::BLOCK_BRICK_RIGHT_HALF, 11, {16, 16, 0, 16}, 0}},
+    {13, {SUB_TYPE::BLOCK_BRICK_CENTER, 12, {6, 6, 7, 7}, 0}},
+    {14, {SUB_TYPE::BLOCK_SWITCH_IN_GROUND, 13, {16, 16, 16, 16}, 0}},
+    {15, {SUB_TYPE::BLOCK_DEVICE_DOOR_BASE, 14, {16, 16, 16, 16}, 0}},
+    {16, {SUB_TYPE::BLOCK_BRICK_TOP_SHORT, 15, {16, -5, 16, 11}, 0}},
+    {17, {SUB_TYPE::BLOCK_BRICK_TOP_LEFT_HALF_SHORT, 16, {16, -5, 16, 0}, 0}},
+    {18, {SUB_TYPE::BLOCK_BRICK_BOTTOM_LEFT_HALF_SHORT, 17, {-10, 16, 16, 0}, 0}},
+    {19, {SUB_TYPE::BLOCK_BRICK_MIDDLE_BOTTOM, 18, {11, 16, 16, 16}, 0}},
+    {30, {SUB_TYPE::BLOCK_BRICK_CENTER, 12, {6, 6, 7, 7}, 1}},
+    {31, {SUB_TYPE::BLOCK_BRICK_CENTER, 12, {6, 6, 7, 7}, -3}},
+};
+
 bool BlockShapeFor(int code, BlockShape& shape) {
-    using S = SUB_TYPE;
-    switch (code) {
-    case 1: shape = {S::BLOCK_BRICK, 0, {16, 16, 16, 16}, 0}; return true;
-    case 2: shape = {S::BLOCK_BRICK_MIDDLE_BOTTOM, 1, {6, 16, 16, 16}, 0}; return true;
-    case 3: shape = {S::BLOCK_BRICK_BOTTOM, 2, {-5, 16, 16, 16}, 0}; return true;
-    case 4: shape = {S::BLOCK_BRICK_TOP, 3, {16, -5, 16, 16}, 0}; return true;
-    case 5: shape = {S::BLOCK_BRICK_TOP_MIDDLE, 4, {16, 4, 16, 16}, 0}; return true;
-    case 6: shape = {S::BLOCK_BRICK_TOP_LEFT_HALF, 5, {16, 0, 16, 0}, 0}; return true;
-    case 7: shape = {S::BLOCK_BRICK_TOP_RIGHT_HALF, 6, {16, 0, 0, 16}, 0}; return true;
-    case 8: shape = {S::BLOCK_BRICK_BOTTOM_LEFT_HALF, 7, {0, 16, 16, 0}, 0}; return true;
-    case 9: shape = {S::BLOCK_BRICK_BOTTOM_RIGHT_HALF, 8, {0, 16, 0, 16}, 0}; return true;
-    case 10: shape = {S::BLOCK_BRICK_MIDDLE, 9, {6, 5, 16, 16}, 0}; return true;
-    case 11: shape = {S::BLOCK_BRICK_LEFT_HALF, 10, {16, 16, 16, 0}, 0}; return true;
-    case 12: shape = {S::BLOCK_BRICK_RIGHT_HALF, 11, {16, 16, 0, 16}, 0}; return true;
-    case 13: shape = {S::BLOCK_BRICK_CENTER, 12, {6, 6, 7, 7}, 0}; return true;
-    case 14: shape = {S::BLOCK_SWITCH_IN_GROUND, 13, {16, 16, 16, 16}, 0}; return true;
-    case 15: shape = {S::BLOCK_DEVICE_DOOR_BASE, 14, {16, 16, 16, 16}, 0}; return true;
-    case 16: shape = {S::BLOCK_BRICK_TOP_SHORT, 15, {16, -5, 16, 11}, 0}; return true;
-    case 17: shape = {S::BLOCK_BRICK_TOP_LEFT_HALF_SHORT, 16, {16, -5, 16, 0}, 0}; return true;
-    case 18: shape = {S::BLOCK_BRICK_BOTTOM_LEFT_HALF_SHORT, 17, {-10, 16, 16, 0}, 0}; return true;
-    case 19: shape = {S::BLOCK_BRICK_MIDDLE_BOTTOM, 18, {11, 16, 16, 16}, 0}; return true;
-    case 30: shape = {S::BLOCK_BRICK_CENTER, 12, {6, 6, 7, 7}, 1}; return true;
-    case 31: shape = {S::BLOCK_BRICK_CENTER, 12, {6, 6, 7, 7}, -3}; return true;
-    default: return false;
+    for (const auto& entry : BLOCK_SHAPES) {
+        if (entry.code == code) {
+            shape = entry.shape;
+            return true;
+        }
     }
+    return false;
 }
 
 struct TrapShape {
@@ -92,16 +103,27 @@ struct TrapShape {
     float rotation;
 };
 
+struct TrapShapeEntry {
+    int code;
+    TrapShape shape;
+};
+
+constexpr TrapShapeEntry TRAP_SHAPES[] = {
+    {500, {POSITION_TYPE::BOTTOM, 0, {-12, 16, 14, 14}, 0}},
+    {501, {POSITION_TYPE::TOP, 0, {16, -12, 14, 14}, 180}},
+    {502, {POSITION_TYPE::RIGHT, 0, {14, 14, -12, 16}, 90}},
+    {503, {POSITION_TYPE::LEFT, 0, {14, 14, 16, -12}, -90}},
+    {504, {POSITION_TYPE::MIDDLE_BOTTOM, 1, {10, -6, 14, 14}, 0}},
+};
+
 bool TrapShapeFor(int code, TrapShape& shape) {
-    using P = POSITION_TYPE;
-    switch (code) {
-    case 500: shape = {P::BOTTOM, 0, {-12, 16, 14, 14}, 0}; return true;
-    case 501: shape = {P::TOP, 0, {16, -12, 14, 14}, 180}; return true;
-    case 502: shape = {P::RIGHT, 0, {14, 14, -12, 16}, 90}; return true;
-    case 503: shape = {P::LEFT, 0, {14, 14, 16, -12}, -90}; return true;
-    case 504: shape = {P::MIDDLE_BOTTOM, 1, {10, -6, 14, 14}, 0}; return true;
-    default: return false;
+    for (const auto& entry : TRAP_SHAPES) {
+        if (entry.code == code) {
+            shape = entry.shape;
+            return true;
+        }
     }
+    return false;
 }
 
 struct CannonShape {
@@ -110,15 +132,26 @@ struct CannonShape {
     float scaleX, scaleY, rotation;
 };
 
+struct CannonShapeEntry {
+    int code;
+    CannonShape shape;
+};
+
+constexpr CannonShapeEntry CANNON_SHAPES[] = {
+    {600, {POSITION_TYPE::BOTTOM, {3, 16, 10, 10}, 1, 1, 0}},
+    {601, {POSITION_TYPE::TOP, {16, 3, 10, 10}, 1, -1, 0}},
+    {602, {POSITION_TYPE::RIGHT, {10, 10, 3, 16}, -1, 1, 90}},
+    {603, {POSITION_TYPE::LEFT, {10, 10, 16, 3}, 1, 1, -90}},
+};
+
 bool CannonShapeFor(int code, CannonShape& shape) {
-    using P = POSITION_TYPE;
-    switch (code) {
-    case 600: shape = {P::BOTTOM, {3, 16, 10, 10}, 1, 1, 0}; return true;
-    case 601: shape = {P::TOP, {16, 3, 10, 10}, 1, -1, 0}; return true;
-    case 602: shape = {P::RIGHT, {10, 10, 3, 16}, -1, 1, 90}; return true;
-    case 603: shape = {P::LEFT, {10, 10, 16, 3}, 1, 1, -90}; return true;
-    default: return false;
+    for (const auto& entry : CANNON_SHAPES) {
+        if (entry.code == code) {
+            shape = entry.shape;
+            return true;
+        }
     }
+    return false;
 }
 
 struct FloatFloorShape {
@@ -128,24 +161,35 @@ struct FloatFloorShape {
     float dy;
 };
 
+struct FloatFloorShapeEntry {
+    int code;
+    FloatFloorShape shape;
+};
+
+constexpr FloatFloorShapeEntry FLOAT_FLOOR_SHAPES[] = {
+    {700, {SUB_TYPE::FLOAT_FLOOR_SINGLE_TOP, 0, 16, -15, 0}},
+    {701, {SUB_TYPE::FLOAT_FLOOR_LEFT_TOP, 1, 16, -15, 0}},
+    {702, {SUB_TYPE::FLOAT_FLOOR_CENTER_TOP, 2, 16, -15, 0}},
+    {703, {SUB_TYPE::FLOAT_FLOOR_RIGHT_TOP, 3, 16, -15, 0}},
+    {704, {SUB_TYPE::FLOAT_FLOOR_SINGLE_MIDDLE, 4, 6, -5, 0}},
+    {705, {SUB_TYPE::FLOAT_FLOOR_LEFT_MIDDLE, 5, 6, -5, 0}},
+    {706, {SUB_TYPE::FLOAT_FLOOR_CENTER_MIDDLE, 6, 6, -5, 0}},
+    {707, {SUB_TYPE::FLOAT_FLOOR_RIGHT_MIDDLE, 7, 6, -5, 0}},
+    {708, {SUB_TYPE::FLOAT_FLOOR_SINGLE_BOTTOM, 8, -5, 6, 0}},
+    {709, {SUB_TYPE::FLOAT_FLOOR_LEFT_BOTTOM, 9, -5, 6, 0}},
+    {710, {SUB_TYPE::FLOAT_FLOOR_CENTER_BOTTOM, 10, -5, 6, 0}},
+    {711, {SUB_TYPE::FLOAT_FLOOR_RIGHT_BOTTOM, 11, -5, 6, 0}},
+    {712, {SUB_TYPE::FLOAT_FLOOR_SINGLE_MIDDLE, 4, 6, -5, 5}},
+};
+
 bool FloatFloorShapeFor(int code, FloatFloorShape& shape) {
-    using S = SUB_TYPE;
-    switch (code) {
-    case 700: shape = {S::FLOAT_FLOOR_SINGLE_TOP, 0, 16, -15, 0}; return true;
-    case 701: shape = {S::FLOAT_FLOOR_LEFT_TOP, 1, 16, -15, 0}; return true;
-    case 702: shape = {S::FLOAT_FLOOR_CENTER_TOP, 2, 16, -15, 0}; return true;
-    case 703: shape = {S::FLOAT_FLOOR_RIGHT_TOP, 3, 16, -15, 0}; return true;
-    case 704: shape = {S::FLOAT_FLOOR_SINGLE_MIDDLE, 4, 6, -5, 0}; return true;
-    case 705: shape = {S::FLOAT_FLOOR_LEFT_MIDDLE, 5, 6, -5, 0}; return true;
-    case 706: shape = {S::FLOAT_FLOOR_CENTER_MIDDLE, 6, 6, -5, 0}; return true;
-    case 707: shape = {S::FLOAT_FLOOR_RIGHT_MIDDLE, 7, 6, -5, 0}; return true;
-    case 708: shape = {S::FLOAT_FLOOR_SINGLE_BOTTOM, 8, -5, 6, 0}; return true;
-    case 709: shape = {S::FLOAT_FLOOR_LEFT_BOTTOM, 9, -5, 6, 0}; return true;
-    case 710: shape = {S::FLOAT_FLOOR_CENTER_BOTTOM, 10, -5, 6, 0}; return true;
-    case 711: shape = {S::FLOAT_FLOOR_RIGHT_BOTTOM, 11, -5, 6, 0}; return true;
-    case 712: shape = {S::FLOAT_FLOOR_SINGLE_MIDDLE, 4, 6, -5, 5}; return true;
-    default: return false;
+    for (const auto& entry : FLOAT_FLOOR_SHAPES) {
+        if (entry.code == code) {
+            shape = entry.shape;
+            return true;
+        }
     }
+    return false;
 }
 
 enum class LiftStart { RIGHT, UP, DOWN };
@@ -156,26 +200,36 @@ struct LiftShape {
     float limitLeft, limitRight, limitUp, limitDown;
 };
 
+struct LiftShapeEntry {
+    int code;
+    LiftShape shape;
+};
+
+constexpr LiftShapeEntry LIFT_SHAPES[] = {
+    {800, {SUB_TYPE::LIFT_SINGLE, LiftStart::RIGHT, 100, 100, 100, 100}},
+    {801, {SUB_TYPE::LIFT_DOUBLE, LiftStart::RIGHT, 100, 100, 100, 100}},
+    {802, {SUB_TYPE::LIFT_TRIPLE, LiftStart::RIGHT, 100, 100, 100, 100}},
+    {803, {SUB_TYPE::LIFT_SINGLE, LiftStart::UP, 100, 100, 100, 100}},
+    {804, {SUB_TYPE::LIFT_DOUBLE, LiftStart::UP, 100, 100, 100, 100}},
+    {805, {SUB_TYPE::LIFT_TRIPLE, LiftStart::UP, 100, 100, 100, 100}},
+    {806, {SUB_TYPE::LIFT_SINGLE, LiftStart::DOWN, 100, 100, 100, 10}},
+    {807, {SUB_TYPE::LIFT_TRIPLE, LiftStart::RIGHT, 60, 90, 100, 100}},
+    {808, {SUB_TYPE::LIFT_SINGLE, LiftStart::RIGHT, 272, 100, 100, 100}},
+    {809, {SUB_TYPE::LIFT_SINGLE, LiftStart::RIGHT, 480, 480, 100, 100}},
+    {810, {SUB_TYPE::LIFT_TRIPLE, LiftStart::RIGHT, 320, 320, 100, 100}},
+    {811, {SUB_TYPE::LIFT_SINGLE, LiftStart::RIGHT, 224, 192, 100, 100}},
+    {812, {SUB_TYPE::LIFT_SINGLE, LiftStart::UP, 100, 100, 84, 96}},
+    {813, {SUB_TYPE::LIFT_DOUBLE, LiftStart::DOWN, 100, 100, 0, 56}},
+};
+
 bool LiftShapeFor(int code, LiftShape& shape) {
-    using S = SUB_TYPE;
-    using L = LiftStart;
-    switch (code) {
-    case 800: shape = {S::LIFT_SINGLE, L::RIGHT, 100, 100, 100, 100}; return true;
-    case 801: shape = {S::LIFT_DOUBLE, L::RIGHT, 100, 100, 100, 100}; return true;
-    case 802: shape = {S::LIFT_TRIPLE, L::RIGHT, 100, 100, 100, 100}; return true;
-    case 803: shape = {S::LIFT_SINGLE, L::UP, 100, 100, 100, 100}; return true;
-    case 804: shape = {S::LIFT_DOUBLE, L::UP, 100, 100, 100, 100}; return true;
-    case 805: shape = {S::LIFT_TRIPLE, L::UP, 100, 100, 100, 100}; return true;
-    case 806: shape = {S::LIFT_SINGLE, L::DOWN, 100, 100, 100, 10}; return true;
-    case 807: shape = {S::LIFT_TRIPLE, L::RIGHT, 60, 90, 100, 100}; return true;
-    case 808: shape = {S::LIFT_SINGLE, L::RIGHT, 272, 100, 100, 100}; return true;
-    case 809: shape = {S::LIFT_SINGLE, L::RIGHT, 480, 480, 100, 100}; return true;
-    case 810: shape = {S::LIFT_TRIPLE, L::RIGHT, 320, 320, 100, 100}; return true;
-    case 811: shape = {S::LIFT_SINGLE, L::RIGHT, 224, 192, 100, 100}; return true;
-    case 812: shape = {S::LIFT_SINGLE, L::UP, 100, 100, 84, 96}; return true;
-    case 813: shape = {S::LIFT_DOUBLE, L::DOWN, 100, 100, 0, 56}; return true;
-    default: return false;
+    for (const auto& entry : LIFT_SHAPES) {
+        if (entry.code == code) {
+            shape = entry.shape;
+            return true;
+        }
     }
+    return false;
 }
 
 void LoadPlayerPictures(PlayerManager* player) {
@@ -221,7 +275,8 @@ public:
     }
 
 private:
-    template <class T> T* Make(const char* name, const char* listName, const char* layer, int order, float x, float y) {
+    template <class T>
+    T* Make(const char* name, const char* listName, const char* layer, int order, float x, float y) {
         T* mb = Templates::Instantiate<T>(name, listName, layer, order, x, y);
         mb->gm = &gm;
         return mb;
@@ -316,7 +371,8 @@ private:
         if (gm.floatFloorNum >= GameManager::FLOAT_FLOOR_MAX) {
             return;
         }
-        auto* mb = Make<FloatFloorManager>("FloatFloor", "floatFloor", LAYER_OBJECT, ORDER_BLOCK, x, y + shape.dy);
+        auto* mb =
+            Make<FloatFloorManager>("FloatFloor", "floatFloor", LAYER_OBJECT, ORDER_BLOCK, x, y + shape.dy);
         mb->type = TYPE::FLOAT_FLOOR;
         mb->subType = shape.subType;
         ShowPicture(mb, shape.picture);
@@ -376,19 +432,44 @@ private:
 
     void BuildOther(int code, float x, float y) {
         switch (code) {
-        case 900: BuildJumpRamp(x, y); break;
-        case 1000: BuildLever(x, y); break;
-        case 1100: BuildLeverFloor(x, y); break;
-        case 1200: BuildSwitchOnGround(x, y); break;
-        case 1300: BuildSwitchUpperParts(x, y); break;
-        case 1400: BuildDeviceDoor(x, y); break;
-        case 1500: BuildConveyor(false, x, y); break;
-        case 1501: BuildConveyor(true, x, y); break;
-        case 9800: BuildGoalDoor(0, x, y); break;
-        case 9801: BuildGoalDoor(1, x, y); break;
-        case 9999: BuildPlayer(false, x, y); break;
-        case 9998: BuildPlayer(true, x, y); break;
-        default: break; // 0, the 9001 corner mark and unknown codes build nothing
+        case 900:
+            BuildJumpRamp(x, y);
+            break;
+        case 1000:
+            BuildLever(x, y);
+            break;
+        case 1100:
+            BuildLeverFloor(x, y);
+            break;
+        case 1200:
+            BuildSwitchOnGround(x, y);
+            break;
+        case 1300:
+            BuildSwitchUpperParts(x, y);
+            break;
+        case 1400:
+            BuildDeviceDoor(x, y);
+            break;
+        case 1500:
+            BuildConveyor(false, x, y);
+            break;
+        case 1501:
+            BuildConveyor(true, x, y);
+            break;
+        case 9800:
+            BuildGoalDoor(0, x, y);
+            break;
+        case 9801:
+            BuildGoalDoor(1, x, y);
+            break;
+        case 9999:
+            BuildPlayer(false, x, y);
+            break;
+        case 9998:
+            BuildPlayer(true, x, y);
+            break;
+        default:
+            break; // 0, the 9001 corner mark and unknown codes build nothing
         }
     }
 
@@ -400,7 +481,8 @@ private:
         mb->gravity = gm.gravity;
         mb->type = TYPE::JUMP_RAMP;
         ShowPicture(mb, 0);
-        Register(mb, gm.jumpRampManager, gm.jumpRampManagerList, gm.jumpRampNum, GameManager::JUMP_RAMP_ID_BASE);
+        Register(mb, gm.jumpRampManager, gm.jumpRampManagerList, gm.jumpRampNum,
+                 GameManager::JUMP_RAMP_ID_BASE);
         Util::UpdateMapPassMB_Object(mb, -1);
     }
 
@@ -434,7 +516,8 @@ private:
         if (gm.switchOnGroundNum >= GameManager::SWITCH_ON_GROUND_MAX) {
             return;
         }
-        auto* mb = Make<SwitchOnGroundManager>("SwitchOnGround", "switchOnGround", LAYER_OBJECT, ORDER_LOOSE, x, y);
+        auto* mb =
+            Make<SwitchOnGroundManager>("SwitchOnGround", "switchOnGround", LAYER_OBJECT, ORDER_LOOSE, x, y);
         mb->gravity = gm.gravity;
         mb->type = TYPE::SWITCH_ON_GROUND;
         ShowPicture(mb, 0);
@@ -448,8 +531,8 @@ private:
         if (gm.switchUpperPartsNum >= GameManager::SWITCH_UPPER_PARTS_MAX) {
             return;
         }
-        auto* mb =
-            Make<SwitchUpperPartsManager>("SwitchUpperParts", "switchUpperParts", LAYER_BEHIND, ORDER_DEVICE, x, y);
+        auto* mb = Make<SwitchUpperPartsManager>("SwitchUpperParts", "switchUpperParts", LAYER_BEHIND,
+                                                 ORDER_DEVICE, x, y);
         mb->type = TYPE::SWITCH_UPPER_PARTS;
         ShowPicture(mb, 0);
         SetHitSpaces(mb, {-11, 16, 6, 6});
@@ -482,7 +565,8 @@ private:
         mb->turn = left;
         mb->dir = left ? -1.0f : 1.0f;
         ShowPicture(mb, left ? 3 : 0);
-        Register(mb, gm.conveyorManager, gm.conveyorManagerList, gm.conveyorNum, GameManager::CONVEYOR_ID_BASE);
+        Register(mb, gm.conveyorManager, gm.conveyorManagerList, gm.conveyorNum,
+                 GameManager::CONVEYOR_ID_BASE);
         Util::UpdateMapPassMB_Object(mb, -1);
     }
 

@@ -62,8 +62,8 @@ ButtonParts MakeButton(World& world, SceneObject* parent, const std::string& nam
 }
 
 // A hold control: press and release go straight to the scene controller's handlers.
-ButtonParts MakeHoldButton(World& world, SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 position,
-                           std::function<void()> onPress, std::function<void()> onRelease) {
+ButtonParts MakeHoldButton(World& world, SceneObject* parent, const std::string& name, Vec2 anchor,
+                           Vec2 position, std::function<void()> onPress, std::function<void()> onRelease) {
     ButtonParts parts = MakeButton(world, parent, name, anchor, position, {64, 64});
     parts.button->onPress = std::move(onPress);
     parts.button->onRelease = std::move(onRelease);
@@ -90,18 +90,24 @@ void BuildGameMainScene(World& world) {
     gm->backGround2Sea = world.CreateObject("BackGround2Sea");
 
     SceneObject* canvas = MakeCanvas(world, "Canvas", 0, true);
-    auto left = MakeHoldButton(world, canvas, "ButtonLeft", BOTTOM_LEFT, {48, 44}, [gm] { gm->PushLeftButton(); },
-                               [gm] { gm->ReleaseLeftButton(); });
-    auto right = MakeHoldButton(world, canvas, "ButtonRight", BOTTOM_LEFT, {124, 44},
-                                [gm] { gm->PushRightButton(); }, [gm] { gm->ReleaseRightButton(); });
-    MakeHoldButton(world, canvas, "ButtonJump", BOTTOM_RIGHT, {-48, 44}, [gm] { gm->PushJumpButton(); },
-                   [gm] { gm->ReleaseJumpButton(); });
-    MakeHoldButton(world, canvas, "ButtonPunch", BOTTOM_RIGHT, {-124, 44}, [gm] { gm->PushPunchButton(); },
-                   [gm] { gm->ReleasePunchButton(); });
-    auto makeBox = MakeHoldButton(world, canvas, "ButtonMakeBox", BOTTOM_RIGHT, {-86, 116},
-                                  [gm] { gm->PushMakeBoxButton(); }, [gm] { gm->ReleaseMakeBoxButton(); });
+    auto left = MakeHoldButton(
+        world, canvas, "ButtonLeft", BOTTOM_LEFT, {48, 44}, [gm] { gm->PushLeftButton(); },
+        [gm] { gm->ReleaseLeftButton(); });
+    auto right = MakeHoldButton(
+        world, canvas, "ButtonRight", BOTTOM_LEFT, {124, 44}, [gm] { gm->PushRightButton(); },
+        [gm] { gm->ReleaseRightButton(); });
+    MakeHoldButton(
+        world, canvas, "ButtonJump", BOTTOM_RIGHT, {-48, 44}, [gm] { gm->PushJumpButton(); },
+        [gm] { gm->ReleaseJumpButton(); });
+    MakeHoldButton(
+        world, canvas, "ButtonPunch", BOTTOM_RIGHT, {-124, 44}, [gm] { gm->PushPunchButton(); },
+        [gm] { gm->ReleasePunchButton(); });
+    auto makeBox = MakeHoldButton(
+        world, canvas, "ButtonMakeBox", BOTTOM_RIGHT, {-86, 116}, [gm] { gm->PushMakeBoxButton(); },
+        [gm] { gm->ReleaseMakeBoxButton(); });
     // The greyed twin takes the make-box button's place once the stage's box is made.
-    auto makeBoxDisabled = MakeButton(world, canvas, "ButtonMakeBoxDesable", BOTTOM_RIGHT, {-86, 116}, {64, 64});
+    auto makeBoxDisabled =
+        MakeButton(world, canvas, "ButtonMakeBoxDesable", BOTTOM_RIGHT, {-86, 116}, {64, 64});
     makeBoxDisabled.button->interactable = false;
     makeBoxDisabled.image->color = engine::Color::FromBytes(128, 128, 128, 160);
     makeBoxDisabled.obj->SetActive(false);
@@ -134,4 +140,6 @@ void BuildGameMainScene(World& world) {
 
 } // namespace
 
-void RegisterGameMainScene(World& world) { world.RegisterScene(GAME_MAIN_SCENE, BuildGameMainScene); }
+void RegisterGameMainScene(World& world) {
+    world.RegisterScene(GAME_MAIN_SCENE, BuildGameMainScene);
+}

@@ -9,7 +9,9 @@ namespace {
 
 constexpr engine::Color PRESSED_TINT = engine::Color::FromBytes(164, 164, 164, 180);
 
-int Counted(bool held, int count) { return held ? count + 1 : 0; }
+int Counted(bool held, int count) {
+    return held ? count + 1 : 0;
+}
 
 void ResumeMusicIfPaused() {
     auto* music = MusicManager::audioSourceMusic;
@@ -97,12 +99,24 @@ void GameManager::ReleaseRightButton() {
     }
 }
 
-void GameManager::PushJumpButton() { pushJump = true; }
-void GameManager::ReleaseJumpButton() { pushJump = false; }
-void GameManager::PushPunchButton() { pushPunch = true; }
-void GameManager::ReleasePunchButton() { pushPunch = false; }
-void GameManager::PushMakeBoxButton() { pushMakeBox = true; }
-void GameManager::ReleaseMakeBoxButton() { pushMakeBox = false; }
+void GameManager::PushJumpButton() {
+    pushJump = true;
+}
+void GameManager::ReleaseJumpButton() {
+    pushJump = false;
+}
+void GameManager::PushPunchButton() {
+    pushPunch = true;
+}
+void GameManager::ReleasePunchButton() {
+    pushPunch = false;
+}
+void GameManager::PushMakeBoxButton() {
+    pushMakeBox = true;
+}
+void GameManager::ReleaseMakeBoxButton() {
+    pushMakeBox = false;
+}
 
 void GameManager::PushPause() {
     pushLeft = false;

@@ -2,6 +2,8 @@
 
 // The 22 stage layouts, [layout][row][column]; row 0 is the top row. Layout 0 is a bare test
 // floor that no stage number selects; 21 is the final stage.
+// One line per row keeps the grid readable.
+// clang-format off
 const StageMapTable stageMap = {{
     // Layout 0
     {{
@@ -334,3 +336,4 @@ const StageMapTable stageMap = {{
         {{   0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0}},
     }},
 }};
+// clang-format on

@@ -27,23 +27,23 @@ struct Record {
     MOVE_STATE moveState;
 
     auto Key() const {
-        return std::tie(type, ID, index, x, y, subType, positionType, up, down, left, right, weight, falls, dir, turn,
-                        moveState);
+        return std::tie(type, ID, index, x, y, subType, positionType, up, down, left, right, weight, falls,
+                        dir, turn, moveState);
     }
     friend bool operator==(const Record& a, const Record& b) { return a.Key() == b.Key(); }
     friend std::ostream& operator<<(std::ostream& os, const Record& r) {
-        return os << "{type " << static_cast<int>(r.type) << " id " << r.ID << " index " << r.index << " at (" << r.x
-                  << ", " << r.y << ") sub " << static_cast<int>(r.subType) << " pos "
-                  << static_cast<int>(r.positionType) << " hit " << r.up << "/" << r.down << "/" << r.left << "/"
-                  << r.right << " w " << r.weight << (r.falls ? " falls" : "") << " dir " << r.dir
+        return os << "{type " << static_cast<int>(r.type) << " id " << r.ID << " index " << r.index << " at ("
+                  << r.x << ", " << r.y << ") sub " << static_cast<int>(r.subType) << " pos "
+                  << static_cast<int>(r.positionType) << " hit " << r.up << "/" << r.down << "/" << r.left
+                  << "/" << r.right << " w " << r.weight << (r.falls ? " falls" : "") << " dir " << r.dir
                   << (r.turn ? " turned" : "") << " move " << static_cast<int>(r.moveState) << "}";
     }
 };
 
 Record Of(const ManagerBase* mb) {
-    return {mb->type,         mb->ID,          mb->index,         mb->X(),          mb->Y(),
-            mb->subType,      mb->positionType, mb->HITSPACE_UP,  mb->HITSPACE_DOWN, mb->HITSPACE_LEFT,
-            mb->HITSPACE_RIGHT, mb->weight,    mb->gravity != 0, mb->dir,          mb->turn,
+    return {mb->type,           mb->ID,           mb->index,        mb->X(),           mb->Y(),
+            mb->subType,        mb->positionType, mb->HITSPACE_UP,  mb->HITSPACE_DOWN, mb->HITSPACE_LEFT,
+            mb->HITSPACE_RIGHT, mb->weight,       mb->gravity != 0, mb->dir,           mb->turn,
             mb->moveState};
 }
 
@@ -144,72 +144,146 @@ std::vector<Made> MadeBy(int code) {
         return m;
     };
     switch (code) {
-    case 1: return {block(S::BLOCK_BRICK, 16, 16, 16, 16)};
-    case 2: return {block(S::BLOCK_BRICK_MIDDLE_BOTTOM, 6, 16, 16, 16)};
-    case 3: return {block(S::BLOCK_BRICK_BOTTOM, -5, 16, 16, 16)};
-    case 4: return {block(S::BLOCK_BRICK_TOP, 16, -5, 16, 16)};
-    case 5: return {block(S::BLOCK_BRICK_TOP_MIDDLE, 16, 4, 16, 16)};
-    case 6: return {block(S::BLOCK_BRICK_TOP_LEFT_HALF, 16, 0, 16, 0)};
-    case 7: return {block(S::BLOCK_BRICK_TOP_RIGHT_HALF, 16, 0, 0, 16)};
-    case 8: return {block(S::BLOCK_BRICK_BOTTOM_LEFT_HALF, 0, 16, 16, 0)};
-    case 9: return {block(S::BLOCK_BRICK_BOTTOM_RIGHT_HALF, 0, 16, 0, 16)};
-    case 10: return {block(S::BLOCK_BRICK_MIDDLE, 6, 5, 16, 16)};
-    case 11: return {block(S::BLOCK_BRICK_LEFT_HALF, 16, 16, 16, 0)};
-    case 12: return {block(S::BLOCK_BRICK_RIGHT_HALF, 16, 16, 0, 16)};
-    case 13: return {block(S::BLOCK_BRICK_CENTER, 6, 6, 7, 7)};
-    case 14: return {block(S::BLOCK_SWITCH_IN_GROUND, 16, 16, 16, 16)};
-    case 15: return {block(S::BLOCK_DEVICE_DOOR_BASE, 16, 16, 16, 16)};
-    case 16: return {block(S::BLOCK_BRICK_TOP_SHORT, 16, -5, 16, 11)};
-    case 17: return {block(S::BLOCK_BRICK_TOP_LEFT_HALF_SHORT, 16, -5, 16, 0)};
-    case 18: return {block(S::BLOCK_BRICK_BOTTOM_LEFT_HALF_SHORT, -10, 16, 16, 0)};
-    case 19: return {block(S::BLOCK_BRICK_MIDDLE_BOTTOM, 11, 16, 16, 16)};
-    case 30: return {block(S::BLOCK_BRICK_CENTER, 6, 6, 7, 7, 1)};
-    case 31: return {block(S::BLOCK_BRICK_CENTER, 6, 6, 7, 7, -3)};
-    case 300: return {box(S::BOX_WOOD, 16)};
-    case 301: return {box(S::BOX_IRON, 16)};
-    case 302: return {box(S::BOX_HALF, 8)};
-    case 303: return {box(S::BOX_HALF, 8), box(S::BOX_HALF, 8, 16)};
-    case 500: return {trap(P::BOTTOM, -12, 16, 14, 14)};
-    case 501: return {trap(P::TOP, 16, -12, 14, 14)};
-    case 502: return {trap(P::RIGHT, 14, 14, -12, 16)};
-    case 503: return {trap(P::LEFT, 14, 14, 16, -12)};
-    case 504: return {trap(P::MIDDLE_BOTTOM, 10, -6, 14, 14), block(S::BLOCK_BRICK_MIDDLE_BOTTOM, 6, 16, 16, 16)};
-    case 600: return {cannon(P::BOTTOM, 3, 16, 10, 10)};
-    case 601: return {cannon(P::TOP, 16, 3, 10, 10)};
-    case 602: return {cannon(P::RIGHT, 10, 10, 3, 16)};
-    case 603: return {cannon(P::LEFT, 10, 10, 16, 3)};
-    case 700: return {floor(S::FLOAT_FLOOR_SINGLE_TOP, 16, -15)};
-    case 701: return {floor(S::FLOAT_FLOOR_LEFT_TOP, 16, -15)};
-    case 702: return {floor(S::FLOAT_FLOOR_CENTER_TOP, 16, -15)};
-    case 703: return {floor(S::FLOAT_FLOOR_RIGHT_TOP, 16, -15)};
-    case 704: return {floor(S::FLOAT_FLOOR_SINGLE_MIDDLE, 6, -5)};
-    case 705: return {floor(S::FLOAT_FLOOR_LEFT_MIDDLE, 6, -5)};
-    case 706: return {floor(S::FLOAT_FLOOR_CENTER_MIDDLE, 6, -5)};
-    case 707: return {floor(S::FLOAT_FLOOR_RIGHT_MIDDLE, 6, -5)};
-    case 708: return {floor(S::FLOAT_FLOOR_SINGLE_BOTTOM, -5, 6)};
-    case 709: return {floor(S::FLOAT_FLOOR_LEFT_BOTTOM, -5, 6)};
-    case 710: return {floor(S::FLOAT_FLOOR_CENTER_BOTTOM, -5, 6)};
-    case 711: return {floor(S::FLOAT_FLOOR_RIGHT_BOTTOM, -5, 6)};
-    case 712: return {floor(S::FLOAT_FLOOR_SINGLE_MIDDLE, 6, -5, 5)};
-    case 800: return {lift(S::LIFT_SINGLE, RIGHT)};
-    case 801: return {lift(S::LIFT_DOUBLE, RIGHT)};
-    case 802: return {lift(S::LIFT_TRIPLE, RIGHT)};
-    case 803: return {lift(S::LIFT_SINGLE, UP)};
-    case 804: return {lift(S::LIFT_DOUBLE, UP)};
-    case 805: return {lift(S::LIFT_TRIPLE, UP)};
-    case 806: return {lift(S::LIFT_SINGLE, DOWN)};
-    case 807: return {lift(S::LIFT_TRIPLE, RIGHT)};
-    case 808: case 809: case 811: return {lift(S::LIFT_SINGLE, RIGHT)};
-    case 810: return {lift(S::LIFT_TRIPLE, RIGHT)};
-    case 812: return {lift(S::LIFT_SINGLE, UP)};
-    case 813: return {lift(S::LIFT_DOUBLE, DOWN)};
-    case 900: { Made m = plain(TYPE::JUMP_RAMP); m.falls = true; return {m}; }
-    case 1000: return {plain(TYPE::LEVER, 11, 16, 16, 16)};
-    case 1100: return {plain(TYPE::LEVER_FLOOR)};
-    case 1200: { Made m = plain(TYPE::SWITCH_ON_GROUND, -7, 16, 12, 12); m.falls = true; return {m}; }
-    case 1300: return {plain(TYPE::SWITCH_UPPER_PARTS, -11, 16, 6, 6)};
-    case 1400: return {plain(TYPE::DEVICE_DOOR)};
-    case 1500: case 1501: {
+    case 1:
+        return {block(S::BLOCK_BRICK, 16, 16, 16, 16)};
+    case 2:
+        return {block(S::BLOCK_BRICK_MIDDLE_BOTTOM, 6, 16, 16, 16)};
+    case 3:
+        return {block(S::BLOCK_BRICK_BOTTOM, -5, 16, 16, 16)};
+    case 4:
+        return {block(S::BLOCK_BRICK_TOP, 16, -5, 16, 16)};
+    case 5:
+        return {block(S::BLOCK_BRICK_TOP_MIDDLE, 16, 4, 16, 16)};
+    case 6:
+        return {block(S::BLOCK_BRICK_TOP_LEFT_HALF, 16, 0, 16, 0)};
+    case 7:
+        return {block(S::BLOCK_BRICK_TOP_RIGHT_HALF, 16, 0, 0, 16)};
+    case 8:
+        return {block(S::BLOCK_BRICK_BOTTOM_LEFT_HALF, 0, 16, 16, 0)};
+    case 9:
+        return {block(S::BLOCK_BRICK_BOTTOM_RIGHT_HALF, 0, 16, 0, 16)};
+    case 10:
+        return {block(S::BLOCK_BRICK_MIDDLE, 6, 5, 16, 16)};
+    case 11:
+        return {block(S::BLOCK_BRICK_LEFT_HALF, 16, 16, 16, 0)};
+    case 12:
+        return {block(S::BLOCK_BRICK_RIGHT_HALF, 16, 16, 0, 16)};
+    case 13:
+        return {block(S::BLOCK_BRICK_CENTER, 6, 6, 7, 7)};
+    case 14:
+        return {block(S::BLOCK_SWITCH_IN_GROUND, 16, 16, 16, 16)};
+    case 15:
+        return {block(S::BLOCK_DEVICE_DOOR_BASE, 16, 16, 16, 16)};
+    case 16:
+        return {block(S::BLOCK_BRICK_TOP_SHORT, 16, -5, 16, 11)};
+    case 17:
+        return {block(S::BLOCK_BRICK_TOP_LEFT_HALF_SHORT, 16, -5, 16, 0)};
+    case 18:
+        return {block(S::BLOCK_BRICK_BOTTOM_LEFT_HALF_SHORT, -10, 16, 16, 0)};
+    case 19:
+        return {block(S::BLOCK_BRICK_MIDDLE_BOTTOM, 11, 16, 16, 16)};
+    case 30:
+        return {block(S::BLOCK_BRICK_CENTER, 6, 6, 7, 7, 1)};
+    case 31:
+        return {block(S::BLOCK_BRICK_CENTER, 6, 6, 7, 7, -3)};
+    case 300:
+        return {box(S::BOX_WOOD, 16)};
+    case 301:
+        return {box(S::BOX_IRON, 16)};
+    case 302:
+        return {box(S::BOX_HALF, 8)};
+    case 303:
+        return {box(S::BOX_HALF, 8), box(S::BOX_HALF, 8, 16)};
+    case 500:
+        return {trap(P::BOTTOM, -12, 16, 14, 14)};
+    case 501:
+        return {trap(P::TOP, 16, -12, 14, 14)};
+    case 502:
+        return {trap(P::RIGHT, 14, 14, -12, 16)};
+    case 503:
+        return {trap(P::LEFT, 14, 14, 16, -12)};
+    case 504:
+        return {trap(P::MIDDLE_BOTTOM, 10, -6, 14, 14), block(S::BLOCK_BRICK_MIDDLE_BOTTOM, 6, 16, 16, 16)};
+    case 600:
+        return {cannon(P::BOTTOM, 3, 16, 10, 10)};
+    case 601:
+        return {cannon(P::TOP, 16, 3, 10, 10)};
+    case 602:
+        return {cannon(P::RIGHT, 10, 10, 3, 16)};
+    case 603:
+        return {cannon(P::LEFT, 10, 10, 16, 3)};
+    case 700:
+        return {floor(S::FLOAT_FLOOR_SINGLE_TOP, 16, -15)};
+    case 701:
+        return {floor(S::FLOAT_FLOOR_LEFT_TOP, 16, -15)};
+    case 702:
+        return {floor(S::FLOAT_FLOOR_CENTER_TOP, 16, -15)};
+    case 703:
+        return {floor(S::FLOAT_FLOOR_RIGHT_TOP, 16, -15)};
+    case 704:
+        return {floor(S::FLOAT_FLOOR_SINGLE_MIDDLE, 6, -5)};
+    case 705:
+        return {floor(S::FLOAT_FLOOR_LEFT_MIDDLE, 6, -5)};
+    case 706:
+        return {floor(S::FLOAT_FLOOR_CENTER_MIDDLE, 6, -5)};
+    case 707:
+        return {floor(S::FLOAT_FLOOR_RIGHT_MIDDLE, 6, -5)};
+    case 708:
+        return {floor(S::FLOAT_FLOOR_SINGLE_BOTTOM, -5, 6)};
+    case 709:
+        return {floor(S::FLOAT_FLOOR_LEFT_BOTTOM, -5, 6)};
+    case 710:
+        return {floor(S::FLOAT_FLOOR_CENTER_BOTTOM, -5, 6)};
+    case 711:
+        return {floor(S::FLOAT_FLOOR_RIGHT_BOTTOM, -5, 6)};
+    case 712:
+        return {floor(S::FLOAT_FLOOR_SINGLE_MIDDLE, 6, -5, 5)};
+    case 800:
+        return {lift(S::LIFT_SINGLE, RIGHT)};
+    case 801:
+        return {lift(S::LIFT_DOUBLE, RIGHT)};
+    case 802:
+        return {lift(S::LIFT_TRIPLE, RIGHT)};
+    case 803:
+        return {lift(S::LIFT_SINGLE, UP)};
+    case 804:
+        return {lift(S::LIFT_DOUBLE, UP)};
+    case 805:
+        return {lift(S::LIFT_TRIPLE, UP)};
+    case 806:
+        return {lift(S::LIFT_SINGLE, DOWN)};
+    case 807:
+        return {lift(S::LIFT_TRIPLE, RIGHT)};
+    case 808:
+    case 809:
+    case 811:
+        return {lift(S::LIFT_SINGLE, RIGHT)};
+    case 810:
+        return {lift(S::LIFT_TRIPLE, RIGHT)};
+    case 812:
+        return {lift(S::LIFT_SINGLE, UP)};
+    case 813:
+        return {lift(S::LIFT_DOUBLE, DOWN)};
+    case 900: {
+        Made m = plain(TYPE::JUMP_RAMP);
+        m.falls = true;
+        return {m};
+    }
+    case 1000:
+        return {plain(TYPE::LEVER, 11, 16, 16, 16)};
+    case 1100:
+        return {plain(TYPE::LEVER_FLOOR)};
+    case 1200: {
+        Made m = plain(TYPE::SWITCH_ON_GROUND, -7, 16, 12, 12);
+        m.falls = true;
+        return {m};
+    }
+    case 1300:
+        return {plain(TYPE::SWITCH_UPPER_PARTS, -11, 16, 6, 6)};
+    case 1400:
+        return {plain(TYPE::DEVICE_DOOR)};
+    case 1500:
+    case 1501: {
         Made m = plain(TYPE::CONVEYOR);
         m.falls = true;
         m.dir = code == 1500 ? 1.0f : -1.0f;
@@ -217,10 +291,15 @@ std::vector<Made> MadeBy(int code) {
         m.moveState = code == 1500 ? MOVE_STATE::RIGHT : MOVE_STATE::LEFT;
         return {m};
     }
-    case 9800: case 9801: return {plain(TYPE::GOAL_DOOR, 0, 16, 3, 3)};
-    case 9999: return {player(false)};
-    case 9998: return {player(true)};
-    default: return {};
+    case 9800:
+    case 9801:
+        return {plain(TYPE::GOAL_DOOR, 0, 16, 3, 3)};
+    case 9999:
+        return {player(false)};
+    case 9998:
+        return {player(true)};
+    default:
+        return {};
     }
 }
 
@@ -230,11 +309,19 @@ struct KindSlots {
     int capacity;
 };
 constexpr KindSlots KINDS[] = {
-    {TYPE::BLOCK, 1, 299},           {TYPE::BOX, 300, 200},          {TYPE::TRAP, 500, 100},
-    {TYPE::SHOT, 600, 100},          {TYPE::FLOAT_FLOOR, 700, 100},  {TYPE::LIFT, 800, 100},
-    {TYPE::JUMP_RAMP, 900, 100},     {TYPE::LEVER, 1000, 100},       {TYPE::LEVER_FLOOR, 1100, 100},
-    {TYPE::SWITCH_ON_GROUND, 1200, 100}, {TYPE::SWITCH_UPPER_PARTS, 1300, 100},
-    {TYPE::DEVICE_DOOR, 1400, 100},  {TYPE::CONVEYOR, 1500, 100},
+    {TYPE::BLOCK, 1, 299},
+    {TYPE::BOX, 300, 200},
+    {TYPE::TRAP, 500, 100},
+    {TYPE::SHOT, 600, 100},
+    {TYPE::FLOAT_FLOOR, 700, 100},
+    {TYPE::LIFT, 800, 100},
+    {TYPE::JUMP_RAMP, 900, 100},
+    {TYPE::LEVER, 1000, 100},
+    {TYPE::LEVER_FLOOR, 1100, 100},
+    {TYPE::SWITCH_ON_GROUND, 1200, 100},
+    {TYPE::SWITCH_UPPER_PARTS, 1300, 100},
+    {TYPE::DEVICE_DOOR, 1400, 100},
+    {TYPE::CONVEYOR, 1500, 100},
 };
 
 // The objects a layout should build, grouped by kind in the order Built() lists them.
@@ -246,8 +333,9 @@ std::vector<Record> Expected(const StageLayout& layout) {
             const int code = layout[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             const float cx = 32.0f * column + 16, cy = -(32.0f * row + 16);
             for (const Made& m : MadeBy(code)) {
-                Record r{m.type, 0, 0, cx + m.dx, cy + m.dy, m.subType, m.positionType, m.up, m.down,
-                         m.left, m.right, m.weight, m.falls, m.dir, m.turn, m.moveState};
+                Record r{m.type,         0,     0,      cx + m.dx,  cy + m.dy, m.subType,
+                         m.positionType, m.up,  m.down, m.left,     m.right,   m.weight,
+                         m.falls,        m.dir, m.turn, m.moveState};
                 if (m.type == TYPE::GOAL_DOOR || m.type == TYPE::PLAYER) {
                     r.ID = m.type == TYPE::GOAL_DOOR ? 9800 : 9999;
                     (m.type == TYPE::GOAL_DOOR ? goal : player).assign(1, r);
@@ -274,13 +362,28 @@ std::vector<Record> Expected(const StageLayout& layout) {
 
 const CollisionLayer* LayerOf(const GameManager& gm, TYPE type) {
     switch (type) {
-    case TYPE::BLOCK: case TYPE::SHOT: case TYPE::LIFT: case TYPE::DEVICE_DOOR: return &gm.mapPassFix;
-    case TYPE::BOX: case TYPE::JUMP_RAMP: case TYPE::SWITCH_ON_GROUND: case TYPE::CONVEYOR: return &gm.mapPassObject;
-    case TYPE::TRAP: return &gm.mapPassTrap;
-    case TYPE::FLOAT_FLOOR: return &gm.mapPassBFloor;
-    case TYPE::LEVER: case TYPE::SWITCH_UPPER_PARTS: case TYPE::GOAL_DOOR: return &gm.mapPassBObj;
-    case TYPE::PLAYER: return &gm.mapPassPlayer;
-    default: return nullptr;
+    case TYPE::BLOCK:
+    case TYPE::SHOT:
+    case TYPE::LIFT:
+    case TYPE::DEVICE_DOOR:
+        return &gm.mapPassFix;
+    case TYPE::BOX:
+    case TYPE::JUMP_RAMP:
+    case TYPE::SWITCH_ON_GROUND:
+    case TYPE::CONVEYOR:
+        return &gm.mapPassObject;
+    case TYPE::TRAP:
+        return &gm.mapPassTrap;
+    case TYPE::FLOAT_FLOOR:
+        return &gm.mapPassBFloor;
+    case TYPE::LEVER:
+    case TYPE::SWITCH_UPPER_PARTS:
+    case TYPE::GOAL_DOOR:
+        return &gm.mapPassBObj;
+    case TYPE::PLAYER:
+        return &gm.mapPassPlayer;
+    default:
+        return nullptr;
     }
 }
 

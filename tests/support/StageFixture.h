@@ -36,7 +36,9 @@
 
 namespace test {
 
-inline StageLayout EmptyLayout() { return StageLayout{}; }
+inline StageLayout EmptyLayout() {
+    return StageLayout{};
+}
 
 inline void Put(StageLayout& layout, int row, int column, int code) {
     layout[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = code;
@@ -87,12 +89,23 @@ inline Keys ParseKeys(const std::string& keys) {
     Keys k;
     for (char ch : keys) {
         switch (ch) {
-        case 'L': k.left = true; break;
-        case 'R': k.right = true; break;
-        case 'J': k.jump = true; break;
-        case 'P': k.punch = true; break;
-        case 'B': k.makeBox = true; break;
-        default: ADD_FAILURE() << "unknown key '" << ch << "' in \"" << keys << "\"";
+        case 'L':
+            k.left = true;
+            break;
+        case 'R':
+            k.right = true;
+            break;
+        case 'J':
+            k.jump = true;
+            break;
+        case 'P':
+            k.punch = true;
+            break;
+        case 'B':
+            k.makeBox = true;
+            break;
+        default:
+            ADD_FAILURE() << "unknown key '" << ch << "' in \"" << keys << "\"";
         }
     }
     return k;
@@ -100,9 +113,7 @@ inline Keys ParseKeys(const std::string& keys) {
 
 class StageFixture {
 public:
-    explicit StageFixture(const StageLayout& layout, int stageNo = 1) : map(layout) {
-        Begin(stageNo, &map);
-    }
+    explicit StageFixture(const StageLayout& layout, int stageNo = 1) : map(layout) { Begin(stageNo, &map); }
     explicit StageFixture(int stageNo) { Begin(stageNo, nullptr); }
     StageFixture(const StageFixture&) = delete;
     StageFixture& operator=(const StageFixture&) = delete;
@@ -193,7 +204,8 @@ private:
         Toggle(wanted.right, held.right, &GameManager::PushRightButton, &GameManager::ReleaseRightButton, g);
         Toggle(wanted.jump, held.jump, &GameManager::PushJumpButton, &GameManager::ReleaseJumpButton, g);
         Toggle(wanted.punch, held.punch, &GameManager::PushPunchButton, &GameManager::ReleasePunchButton, g);
-        Toggle(wanted.makeBox, held.makeBox, &GameManager::PushMakeBoxButton, &GameManager::ReleaseMakeBoxButton, g);
+        Toggle(wanted.makeBox, held.makeBox, &GameManager::PushMakeBoxButton,
+               &GameManager::ReleaseMakeBoxButton, g);
     }
 
     StageLayout map{};
