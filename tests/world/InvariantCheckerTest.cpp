@@ -59,6 +59,10 @@ TEST(InvariantChecker, AConsistentStagePasses) {
     Util::UpdateMapPassMBclear_Player(e.player);
     e.player->state = STATE::PLAYER_MISS;
     EXPECT_EQ(InvariantChecker::Check(*stage.gm), std::nullopt);
+    // A box removed the way the game removes it leaves nothing behind.
+    Util::UpdateMapPassMBclear_Object(e.box);
+    Common::DestroyProcess(e.box, 0);
+    EXPECT_EQ(InvariantChecker::Check(*stage.gm), std::nullopt);
 }
 
 TEST(InvariantChecker, NamesTheFirstThingWrong) {
