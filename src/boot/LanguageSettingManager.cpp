@@ -8,7 +8,6 @@
 #include "title/TitleScene.h"
 
 bool LanguageSettingManager::checkIDFA = false;
-std::function<void(std::function<void()>)> LanguageSettingManager::adsInitializer;
 
 void LanguageSettingManager::Start() {
     engine::Engine::Get().platform.screen.targetFrameRate = FRAME_RATE;
@@ -41,11 +40,15 @@ void LanguageSettingManager::CheckAnalyticsDependencies() {
 }
 
 void LanguageSettingManager::InitializeAdsService() {
-    if (!adsInitializer) {
+    engine::AdService* ads = engine::Engine::Get().ads;
+    if (ads == nullptr) {
+        TitleManager::errorAds = true;
+        engine::Engine::Get().platform.ErrorLog("ads: no ad service");
         return;
     }
     try {
-        adsInitializer([] {});
+        // Nothing waits for the answer: ads that cannot load are handled where they are shown.
+        ads->Initialize([](bool) {});
     } catch (...) {
         TitleManager::errorAds = true;
     }
@@ -69,5 +72,4 @@ void LanguageSettingManager::PushButtonJapanese() {
 
 void LanguageSettingManager::ResetForTests() {
     checkIDFA = false;
-    adsInitializer = nullptr;
 }

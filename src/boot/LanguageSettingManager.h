@@ -5,17 +5,11 @@
 
 #include "engine/Component.h"
 
-#include <functional>
-
 class LanguageSettingManager : public engine::Behaviour {
 public:
     static constexpr int FRAME_RATE = 60;
     // The advertising-identifier step of other platforms; nothing here sets it.
     static bool checkIDFA;
-
-    // Starts the ad service with a completion callback; throws when it cannot. Empty when the game
-    // runs without an ad service.
-    static std::function<void(std::function<void()> done)> adsInitializer;
 
     void Start() override;
     void PushButtonEnglish();

@@ -53,6 +53,21 @@ public:
     std::vector<RecordedEvent> events;
 };
 
+// An ad service that starts (or throws when asked to) and never has an ad.
+class StubAds : public engine::AdService {
+public:
+    void Initialize(std::function<void(bool)> done) override {
+        if (throwOnInitialize) {
+            throw std::runtime_error("ads down");
+        }
+        done(true);
+    }
+    std::unique_ptr<engine::Ad> CreateRewardedAd(const std::string&) override { return nullptr; }
+    std::unique_ptr<engine::Ad> CreateInterstitialAd(const std::string&) override { return nullptr; }
+    void PumpEvents() override {}
+    bool throwOnInitialize = false;
+};
+
 // Remembers what each source was asked to play.
 class RecordingSink : public engine::AudioSink {
 public:
@@ -83,6 +98,7 @@ protected:
         auto& e = engine::Engine::Get();
         e.store = &store;
         e.audioSink = &sink;
+        e.ads = &ads;
         e.platform.openUrl = [this](const std::string& url) {
             urls.push_back(url);
             return true;
@@ -104,6 +120,7 @@ protected:
         auto& e = engine::Engine::Get();
         e.store = nullptr;
         e.audioSink = nullptr;
+        e.ads = nullptr;
         e.platform.openUrl = nullptr;
         e.platform.errorLogSink = nullptr;
         engine::Engine::Reset();
@@ -127,6 +144,7 @@ protected:
         store.flushCount = 0;
         sink = RecordingSink{};
         analytics = RecordingAnalytics{};
+        ads = StubAds{};
         urls.clear();
         errorLog.clear();
         SetUp();
@@ -194,6 +212,7 @@ protected:
     MemoryStore store;
     RecordingSink sink;
     RecordingAnalytics analytics;
+    StubAds ads;
     std::vector<std::string> urls;
     std::vector<std::string> errorLog;
     std::map<std::string, engine::ClipId> clipIds;
