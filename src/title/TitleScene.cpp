@@ -32,15 +32,33 @@ engine::Button* IconButton(engine::SceneObject* parent, const std::string& name,
                            const std::string& listName, const std::string& fallbackLabel,
                            std::function<void()> onClick) {
     const engine::PictureId icon = UiFactory::FirstPicture(listName);
-    return UiFactory::Button(parent, name, place, BUTTON_COLOR, std::move(onClick),
-                             icon == engine::NO_PICTURE ? fallbackLabel : "", 16, icon);
+    return UiFactory::Button(parent, name, place, icon == engine::NO_PICTURE ? BUTTON_COLOR : WHITE,
+                             std::move(onClick), icon == engine::NO_PICTURE ? fallbackLabel : "", 16, icon);
 }
 
-// The two meter pictures (lit, unlit). Until art paints "ui.volume" the meter uses plain cells.
+// A labelled button on the plain button picture (or a plain light rectangle without it).
+engine::Button* TextButton(engine::SceneObject* parent, const std::string& name, const Place& place,
+                           std::function<void()> onClick, const std::string& label,
+                           float fontSize = BUTTON_FONT, const char* listName = "ui.button.plain") {
+    const engine::PictureId picture = UiFactory::FirstPicture(listName);
+    return UiFactory::Button(parent, name, place, picture == engine::NO_PICTURE ? BUTTON_COLOR : WHITE,
+                             std::move(onClick), label, fontSize, picture);
+}
+
+// A full-screen backdrop: the dark panel picture for screens, the shade for dims.
+engine::Image* Backdrop(engine::SceneObject* canvas, const std::string& name, const char* listName,
+                        engine::Color fallback) {
+    const engine::PictureId picture = UiFactory::FirstPicture(listName);
+    return UiFactory::Panel(canvas, name, Place{UiFactory::CENTER, {0, 0}, {640, 360}},
+                            picture == engine::NO_PICTURE ? fallback : WHITE, picture);
+}
+
+// The two meter pictures (lit, unlit); plain cells stand in when the pictures are missing.
 std::array<engine::PictureId, 2> VolumeSprites() {
-    const auto& list = content::PictureList("ui.volume");
-    if (list.size() >= 2) {
-        return {list[0], list[1]};
+    const engine::PictureId lit = UiFactory::FirstPicture("ui.volume.on");
+    const engine::PictureId unlit = UiFactory::FirstPicture("ui.volume.off");
+    if (lit != engine::NO_PICTURE && unlit != engine::NO_PICTURE) {
+        return {lit, unlit};
     }
     auto& pictures = engine::Engine::Get().pictures;
     auto plain = [&pictures](const std::string& name, std::uint32_t argb) {
@@ -124,24 +142,24 @@ void BuildTitleCanvas(TitleManager* tm) {
 
 void BuildMenu(TitleManager* tm) {
     tm->canvasMenu = UiFactory::Canvas("CanvasMenu", 10, false);
-    UiFactory::Panel(tm->canvasMenu, "PanelMenu", Place{UiFactory::CENTER, {0, 0}, {640, 360}}, DIM_COLOR);
+    Backdrop(tm->canvasMenu, "PanelMenu", "ui.shade", DIM_COLOR);
     for (int i = 0; i < TitleManager::STAGE_BUTTON_NUM; ++i) {
         const int stageNo = i + 1;
         const float x = -144.0f + 72.0f * static_cast<float>(i % 5);
         const float y = 96.0f - 52.0f * static_cast<float>(i / 5);
         char name[32];
         std::snprintf(name, sizeof name, "ButtonStage%02d", stageNo);
-        tm->stageButtons[static_cast<std::size_t>(i)] = UiFactory::Button(
-            tm->canvasMenu, name, Place{UiFactory::CENTER, {x, y}, {56, 40}}, BUTTON_COLOR,
-            [tm, stageNo] { tm->PushSelectStageButton(stageNo); }, std::to_string(stageNo), 16);
+        tm->stageButtons[static_cast<std::size_t>(i)] = TextButton(
+            tm->canvasMenu, name, Place{UiFactory::CENTER, {x, y}, {44, 44}},
+            [tm, stageNo] { tm->PushSelectStageButton(stageNo); }, std::to_string(stageNo), 16,
+            "ui.button.stage");
     }
-    tm->buttonStageEnd =
-        UiFactory::Button(
-            tm->canvasMenu, "ButtonStageEnd", Place{UiFactory::CENTER, {0, -116}, {128, 36}}, BUTTON_COLOR,
-            [tm] { tm->PushSelectStageButton(TitleManager::FINAL_STAGE_NO); }, "FINAL", 16)
-            ->gameObject;
+    tm->buttonStageEnd = TextButton(
+                             tm->canvasMenu, "ButtonStageEnd", Place{UiFactory::CENTER, {0, -116}, {128, 36}},
+                             [tm] { tm->PushSelectStageButton(TitleManager::FINAL_STAGE_NO); }, "FINAL", 16)
+                             ->gameObject;
     IconButton(tm->canvasMenu, "ButtonCloseMenu", Place{UiFactory::TOP_RIGHT, {-26, -26}, {36, 36}},
-               "ui.close", "×", [tm] { tm->CloseMenu(); });
+               "ui.button.close", "×", [tm] { tm->CloseMenu(); });
     IconButton(tm->canvasMenu, "ButtonSetting", Place{UiFactory::TOP_LEFT, {26, -26}, {36, 36}}, "ui.setting",
                "≡", [tm] { tm->PushSetting(); });
 }
@@ -151,11 +169,11 @@ void BuildVolumeRow(TitleManager* tm, engine::SceneObject* canvas, float y, bool
     const std::string channel = music ? "Music" : "Sound";
     const std::string icon = music ? "♪" : "SE";
     auto* on = IconButton(canvas, "Button" + channel, Place{UiFactory::CENTER, {-250, y}, {44, 32}},
-                          music ? "ui.music" : "ui.sound", icon,
+                          music ? "ui.button.musicOn" : "ui.button.soundOn", icon,
                           [tm, music] { music ? tm->PushButtonMusic() : tm->PushButtonSound(); });
     auto* muted =
         IconButton(canvas, "Button" + channel + "Mute", Place{UiFactory::CENTER, {-250, y}, {44, 32}},
-                   music ? "ui.musicMute" : "ui.soundMute", icon + "×",
+                   music ? "ui.button.musicOff" : "ui.button.soundOff", icon + "×",
                    [tm, music] { music ? tm->PushButtonMusicMute() : tm->PushButtonSoundMute(); });
     (music ? tm->buttonButtonMusic : tm->buttonButtonSound) = on->gameObject;
     (music ? tm->buttonButtonMusicMute : tm->buttonButtonSoundMute) = muted->gameObject;
@@ -167,7 +185,7 @@ void BuildVolumeRow(TitleManager* tm, engine::SceneObject* canvas, float y, bool
         char name[48];
         std::snprintf(name, sizeof name, "Button%sVolume%d", channel.c_str(), level);
         auto* cell = UiFactory::Button(
-            canvas, name, Place{UiFactory::CENTER, {-160.0f + 28.0f * static_cast<float>(i), y}, {24, 24}},
+            canvas, name, Place{UiFactory::CENTER, {-160.0f + 28.0f * static_cast<float>(i), y}, {14, 24}},
             WHITE, [tm, music, level] {
                 music ? tm->PushMusicVolumeMeter(level) : tm->PushSoundVolumeMeter(level);
             });
@@ -182,23 +200,23 @@ void BuildVolumeRow(TitleManager* tm, engine::SceneObject* canvas, float y, bool
 
 void BuildSetting(TitleManager* tm) {
     engine::SceneObject* canvas = tm->canvasSetting = UiFactory::Canvas("CanvasSetting", 20, false);
-    UiFactory::Panel(canvas, "PanelSetting", Place{UiFactory::CENTER, {0, 0}, {640, 360}}, SCREEN_COLOR);
+    Backdrop(canvas, "PanelSetting", "ui.panel.dark", SCREEN_COLOR);
     tm->volumeSprites = VolumeSprites();
     BuildVolumeRow(tm, canvas, 110, true);
     BuildVolumeRow(tm, canvas, 64, false);
 
-    tm->imageButtonEnglish = UiFactory::Button(
+    tm->imageButtonEnglish = TextButton(
                                  canvas, "ButtonEnglish", Place{UiFactory::CENTER, {150, 110}, {100, 34}},
-                                 BUTTON_COLOR, [tm] { tm->PushButtonEnglish(); }, "English", BUTTON_FONT)
+                                 [tm] { tm->PushButtonEnglish(); }, "English", BUTTON_FONT)
                                  ->gameObject->GetComponent<engine::Image>();
-    tm->imageButtonJapanese = UiFactory::Button(
+    tm->imageButtonJapanese = TextButton(
                                   canvas, "ButtonJapanese", Place{UiFactory::CENTER, {150, 64}, {100, 34}},
-                                  BUTTON_COLOR, [tm] { tm->PushButtonJapanese(); }, "日本語", BUTTON_FONT)
+                                  [tm] { tm->PushButtonJapanese(); }, "日本語", BUTTON_FONT)
                                   ->gameObject->GetComponent<engine::Image>();
 
     auto textButton = [canvas](const std::string& name, float x, float y, std::function<void()> onClick) {
-        return LabelOf(UiFactory::Button(canvas, name, Place{UiFactory::CENTER, {x, y}, {176, 36}},
-                                         BUTTON_COLOR, std::move(onClick), " ", BUTTON_FONT));
+        return LabelOf(TextButton(canvas, name, Place{UiFactory::CENTER, {x, y}, {176, 36}},
+                                  std::move(onClick), " ", BUTTON_FONT));
     };
     tm->textCredit = textButton("ButtonCredit", -190, -6, [tm] { tm->PushCredit(); });
     tm->textClearData = textButton("ButtonClearData", 0, -6, [tm] { tm->PushClearData(); });
@@ -208,8 +226,8 @@ void BuildSetting(TitleManager* tm) {
     tm->textOtherGames = textButton("ButtonOtherGames", 0, -56, [tm] { tm->PushButtonOtherGames(); });
     tm->textReview = textButton("ButtonReview", 190, -56, [tm] { tm->PushButtonReview(); });
 
-    IconButton(canvas, "ButtonCloseSetting", Place{UiFactory::TOP_RIGHT, {-26, -26}, {36, 36}}, "ui.close",
-               "×", [tm] { tm->CloseSetting(); });
+    IconButton(canvas, "ButtonCloseSetting", Place{UiFactory::TOP_RIGHT, {-26, -26}, {36, 36}},
+               "ui.button.close", "×", [tm] { tm->CloseSetting(); });
     // The hidden target of the debug unlock: an invisible square in the top-left corner.
     UiFactory::Button(canvas, "ButtonDebugMode", Place{UiFactory::TOP_LEFT, {20, -20}, {40, 40}}, INVISIBLE,
                       [tm] { tm->PushDebugMode(); });
@@ -217,7 +235,7 @@ void BuildSetting(TitleManager* tm) {
 
 void BuildCredit(TitleManager* tm) {
     engine::SceneObject* canvas = tm->canvasCredit = UiFactory::Canvas("CanvasCredit", 30, false);
-    UiFactory::Panel(canvas, "PanelCredit", Place{UiFactory::CENTER, {0, 0}, {640, 360}}, SCREEN_COLOR);
+    Backdrop(canvas, "PanelCredit", "ui.panel.dark", SCREEN_COLOR);
     tm->TextCreditHeaderJ =
         UiFactory::Label(canvas, "TextCreditHeaderJ", Place{UiFactory::TOP_LEFT, {320, -32}, {300, 32}},
                          TitleTexts::CREDIT_HEADER_JAPANESE, 22, WHITE)
@@ -228,15 +246,17 @@ void BuildCredit(TitleManager* tm) {
             ->gameObject;
     UiFactory::Label(canvas, "TextCreditBody", Place{UiFactory::CENTER, {0, -16}, {560, 270}},
                      TitleTexts::CREDIT_BODY, 14, WHITE);
-    IconButton(canvas, "ButtonCloseCredit", Place{UiFactory::TOP_RIGHT, {-26, -26}, {36, 36}}, "ui.close",
-               "×", [tm] { tm->CloseCredit(); });
+    IconButton(canvas, "ButtonCloseCredit", Place{UiFactory::TOP_RIGHT, {-26, -26}, {36, 36}},
+               "ui.button.close", "×", [tm] { tm->CloseCredit(); });
 }
 
 engine::SceneObject* Dialog(const std::string& canvasName, int sortingOrder, const std::string& panelName) {
     engine::SceneObject* canvas = UiFactory::Canvas(canvasName, sortingOrder, false);
     // The dimmed screen catches taps meant for the settings behind the dialog.
-    UiFactory::Panel(canvas, canvasName + "Dim", Place{UiFactory::CENTER, {0, 0}, {640, 360}}, DIM_COLOR);
-    return UiFactory::Panel(canvas, panelName, Place{UiFactory::CENTER, {0, 0}, {380, 210}}, DIALOG_COLOR)
+    Backdrop(canvas, canvasName + "Dim", "ui.shade", DIM_COLOR);
+    const engine::PictureId panel = UiFactory::FirstPicture("ui.panel");
+    return UiFactory::Panel(canvas, panelName, Place{UiFactory::CENTER, {0, 0}, {380, 210}},
+                            panel == engine::NO_PICTURE ? DIALOG_COLOR : WHITE, panel)
         ->gameObject;
 }
 
@@ -245,19 +265,19 @@ void BuildClearData(TitleManager* tm) {
     tm->canvasClearDataConfirm = confirm->parent;
     tm->textClearDataConfirm = UiFactory::Label(confirm, "TextClearDataConfirm",
                                                 Place{UiFactory::CENTER, {0, 30}, {360, 120}}, "", 14);
-    tm->textClearDataConfirmYes = LabelOf(UiFactory::Button(
-        confirm, "ButtonClearDataYes", Place{UiFactory::CENTER, {-80, -66}, {120, 36}}, BUTTON_COLOR,
+    tm->textClearDataConfirmYes = LabelOf(TextButton(
+        confirm, "ButtonClearDataYes", Place{UiFactory::CENTER, {-80, -66}, {120, 36}},
         [tm] { tm->PushClearDataYes(); }, " ", BUTTON_FONT));
-    tm->textClearDataConfirmNo = LabelOf(UiFactory::Button(
-        confirm, "ButtonClearDataNo", Place{UiFactory::CENTER, {80, -66}, {120, 36}}, BUTTON_COLOR,
+    tm->textClearDataConfirmNo = LabelOf(TextButton(
+        confirm, "ButtonClearDataNo", Place{UiFactory::CENTER, {80, -66}, {120, 36}},
         [tm] { tm->PushClearDataNo(); }, " ", BUTTON_FONT));
 
     engine::SceneObject* done = Dialog("CanvasClearDataOK", 41, "PanelClearDataOK");
     tm->canvasClearDataOK = done->parent;
     tm->textClearDataOK =
         UiFactory::Label(done, "TextClearDataOK", Place{UiFactory::CENTER, {0, 30}, {360, 80}}, "", 16);
-    UiFactory::Button(
-        done, "ButtonClearDataOK", Place{UiFactory::CENTER, {0, -66}, {120, 36}}, BUTTON_COLOR,
+    TextButton(
+        done, "ButtonClearDataOK", Place{UiFactory::CENTER, {0, -66}, {120, 36}},
         [tm] { tm->PushClearDataOK(); }, "OK", BUTTON_FONT);
 }
 
