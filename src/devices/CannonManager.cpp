@@ -19,10 +19,6 @@ constexpr int BROKEN_SORTING_ORDER = 5;
 constexpr int BULLET_SORTING_ORDER = 4;
 } // namespace
 
-void CannonManager::Awake() {
-    breakSprites = content::PictureList("cannon.broken");
-}
-
 void CannonManager::CannonCalc(int listIndex) {
     MainCalc();
     BreakCalc(listIndex);

@@ -19,9 +19,6 @@ private:
 public:
     float bulletSpeed = 0.5f;
 
-    // The template gives only `sprites`; the knocked-off pictures are a list of their own.
-    void Awake() override;
-
     void CannonCalc(int listIndex);
     void BreakCannon(bool turn);
 

@@ -64,7 +64,9 @@ SceneObject* World::FindIncludingInactive(const std::string& name) const {
     return nullptr;
 }
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { scenes[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes[name] = std::move(builder);
+}
 
 void World::LoadScene(const std::string& name) {
     requestedScene = name;
@@ -80,7 +82,8 @@ void World::Step() {
     const std::size_t n = behaviours.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours[i];
-        if (b == nullptr || !b->enabled || b->gameObject->pendingDestroy || !b->gameObject->ActiveInHierarchy()) {
+        if (b == nullptr || !b->enabled || b->gameObject->pendingDestroy ||
+            !b->gameObject->ActiveInHierarchy()) {
             continue;
         }
         if (!b->started) {
@@ -95,6 +98,18 @@ void World::Step() {
     }
     inFrame = false;
     EndFrame();
+}
+
+void World::StartPending() {
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (b == nullptr || b->started || !b->enabled || b->gameObject->pendingDestroy ||
+            !b->gameObject->ActiveInHierarchy()) {
+            continue;
+        }
+        b->started = true;
+        b->Start();
+    }
 }
 
 void World::EndFrame() {
@@ -126,8 +141,9 @@ void World::FlushDestroys() {
             o->SetParent(nullptr);
         }
     }
-    objects.erase(std::remove_if(objects.begin(), objects.end(), [](const auto& o) { return o->pendingDestroy; }),
-                  objects.end());
+    objects.erase(
+        std::remove_if(objects.begin(), objects.end(), [](const auto& o) { return o->pendingDestroy; }),
+        objects.end());
 }
 
 void World::SwitchSceneIfRequested() {
