@@ -23,7 +23,7 @@ constexpr const char* COMPANION_SUFFIXES[] = {"", "-journal", "-wal", "-shm"};
 
 std::string TimeStamp() {
     const engine::LocalTime t = engine::NowLocal();
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
                   t.second);
     return buf;
