@@ -113,6 +113,18 @@ void World::Step() {
     }
 }
 
+void World::StartPending() {
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (b == nullptr || b->started || !b->enabled || b->gameObject->pendingDestroy ||
+            !b->gameObject->ActiveInHierarchy()) {
+            continue;
+        }
+        b->started = true;
+        b->Start();
+    }
+}
+
 void World::EndFrame() {
     FlushDestroys();
     SwitchSceneIfRequested();

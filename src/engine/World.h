@@ -63,6 +63,9 @@ public:
     // One fixed step of the behaviours: Start for the new ones, then Update in creation order,
     // then the deferred destroys and the scene switch.
     void Step();
+    // Runs Start on every behaviour that has not started yet (those it creates included), so a
+    // freshly loaded scene can be inspected as it stands before its first frame.
+    void StartPending();
     // Deferred work only (destroys, scene switch); used after handlers run between frames.
     void EndFrame();
     void NotifyFocus(bool hasFocus);
