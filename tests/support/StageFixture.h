@@ -181,8 +181,7 @@ private:
         engine.store = &memoryStore;
         GameManager::stageNo = stageNo;
         GameManager::customMap = layout;
-        GameManager::pause = false;
-        GameManager::retryCount = 0;
+        GameManager::retryCount = 0; // pause is left to the scene start, which clears it
         RegisterGameMainScene(engine.world);
         engine.world.LoadScene(GAME_MAIN_SCENE);
         engine.world.StartPending();
