@@ -355,3 +355,16 @@ TEST_F(DebugUnlock, FirstUnlockWritesItsLogLineWhenTheLogIsOn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SettingsScreen, ALinkThatCannotOpenIsLoggedNotHidden) {
+    engine::Engine::Get().platform.openUrl = [](const std::string&) { return false; };
+    OpenSettings();
+    ASSERT_TRUE(Click("ButtonOtherGames"));
+    ASSERT_EQ(errorLog.size(), 1u);
+    EXPECT_NE(errorLog[0].find(TitleLinks::OtherGames()), std::string::npos);
+    EXPECT_TRUE(IsShown("CanvasSetting"));
+}
+
+} // namespace
