@@ -11,6 +11,7 @@ public:
     GameManager* gm = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
     std::vector<engine::PictureId> sprites;
+    std::vector<engine::PictureId> breakSprites; // knocked off: 0 floor and ceiling, 1 and 2 walls
 
     void CannonCalc(int listIndex);
     void BreakCannon(bool turn);

@@ -11,6 +11,9 @@ public:
     GameManager* gm = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
     std::vector<engine::PictureId> sprites;
+    bool otherJumpRampExistFlag = false;
+    bool jumpAnimeFlag = false; // the firing sequence runs
+    int jumpAnimeCount = 0;     // its step, 0 to 9
 
     void JumpRampCalc();
 };

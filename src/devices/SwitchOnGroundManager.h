@@ -11,6 +11,8 @@ public:
     GameManager* gm = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
     std::vector<engine::PictureId> sprites;
+    int buttonSpace = 6; // button height above the base, 0 (pressed) to 6
+    bool buttonOn = false;
 
     void SwitchOnGroundCalc();
 };

@@ -11,6 +11,7 @@ public:
     GameManager* gm = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
     std::vector<engine::PictureId> sprites;
+    bool buttonOn = false;
 
     void SwitchUpperPartsCalc();
 };

@@ -23,6 +23,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "player/PlayerManager.h"
+#include "scene/StageMap.h"
 #include "world/CollisionLayer.h"
 
 #include <array>
@@ -38,7 +39,7 @@ public:
     static constexpr int MAP_HEIGHT_CHIP_NUM = 12;
     static constexpr int MAP_HIT_WIDTH = 1280;
     static constexpr int MAP_HIT_HEIGHT = 768;
-    static constexpr int STAGE_NUM = 22; // layouts in stageMap, 0 to 21
+    static constexpr int STAGE_NUM = STAGE_LAYOUT_NUM; // layouts in stageMap, 0 to 21
 
     // ID bases and capacities.
     static constexpr int BLOCK_ID_BASE = 1;
@@ -72,14 +73,20 @@ public:
     static constexpr int DEVICE_DOOR_MAX = 100;
     static constexpr int CONVEYOR_MAX = 100;
 
+    static constexpr int FINAL_STAGE_NO = 21;
+    static constexpr int SHOW_AD_RETRY_COUNT = 6;
+
     // State that outlives scene loads.
     static int stageNo;
     static bool pause;
     static int retryCount;
 
-    // Stage layout table [layout][row][column].
-    using StageMap = std::array<std::array<std::array<int, MAP_WIDTH_CHIP_NUM>, MAP_HEIGHT_CHIP_NUM>, STAGE_NUM>;
-    const StageMap* stageMap = nullptr;
+    // Stage layout table [layout][row][column]; held only until DrawMap has read it.
+    using StageMap = StageMapTable;
+    const StageMap* stageMap = &::stageMap;
+    // A layout that replaces stageMap[stageNo] for every build while it is set (map files of the
+    // headless tools, tests); it outlives scene loads, so a retry rebuilds the same map.
+    static const StageLayout* customMap;
 
     float gravity = 0.3f;
 
@@ -186,6 +193,8 @@ public:
     // Scene start and stage building.
     void InitDate();
     void DrawMap();
+    // The builder's pass over one layout (DrawMap runs it on the stage's layout).
+    void DrawMap(const StageLayout& layout);
     void AspectRatioCalc();
 
     // Frame update steps.
@@ -212,4 +221,12 @@ public:
     // Stage outcome.
     void RetryScene();
     void CheckInterstitial();
+
+    // Scene-start steps that the hints, texts, sound toggles, final stage and ads fill in.
+    void HintsSetting();
+    void ChangeLanguage();
+    void CheckMusicMute();
+    void CheckSoundMute();
+    void SetCanvasPauseForEnd();
+    void RequestAdInterstitial();
 };
