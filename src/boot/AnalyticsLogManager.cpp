@@ -26,4 +26,6 @@ void AnalyticsLogManager::AnalyticsLog(const std::string& contentType, const std
     }
 }
 
-void AnalyticsLogManager::ResetForTests() { isLoad = false; }
+void AnalyticsLogManager::ResetForTests() {
+    isLoad = false;
+}

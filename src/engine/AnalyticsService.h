@@ -13,7 +13,8 @@ public:
     // Reports whether the service can work; the callback may run on another thread.
     virtual void CheckDependencies(std::function<void(bool available)> done) = 0;
     // May throw; callers swallow failures.
-    virtual void LogSelectContent(const std::string& contentType, const std::string& itemId, std::int64_t value) = 0;
+    virtual void LogSelectContent(const std::string& contentType, const std::string& itemId,
+                                  std::int64_t value) = 0;
 };
 
 } // namespace engine

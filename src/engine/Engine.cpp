@@ -9,7 +9,9 @@ std::unique_ptr<Engine>& Instance() {
 }
 } // namespace
 
-Engine& Engine::Get() { return *Instance(); }
+Engine& Engine::Get() {
+    return *Instance();
+}
 
 void Engine::Reset(bool keepMedia) {
     auto fresh = std::make_unique<Engine>();
@@ -20,6 +22,7 @@ void Engine::Reset(bool keepMedia) {
     }
     fresh->store = old.store;
     fresh->audioSink = old.audioSink;
+    fresh->ads = old.ads;
     fresh->platform.openUrl = old.platform.openUrl;
     fresh->platform.errorLogSink = old.platform.errorLogSink;
     Instance() = std::move(fresh);

@@ -3,6 +3,7 @@
 // the platform, the store, random numbers and the media registries. Tests make a fresh one with
 // Engine::Reset().
 
+#include "engine/AdService.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Input.h"
@@ -30,6 +31,7 @@ public:
     ClipRegistry clips;
     KeyValueStore* store = nullptr; // owned by the application
     AudioSink* audioSink = nullptr; // the mixer, when there is one
+    AdService* ads = nullptr;       // owned by the application; the Runner pumps its events
     long long frameCount = 0;       // fixed steps run so far
 };
 

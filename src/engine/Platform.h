@@ -11,7 +11,7 @@
 namespace engine {
 
 struct Screen {
-    int width = 1280;  // window size in pixels
+    int width = 1280; // window size in pixels
     int height = 720;
     int resolutionWidth = 1280; // the display mode
     int resolutionHeight = 720;

@@ -9,7 +9,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 } // namespace
 
 void Random::Seed(std::uint64_t seed) {
@@ -45,7 +47,12 @@ int Random::Range(int min, int max) {
 float Random::Range(float min, float max) {
     // 24 random bits over 2^24 - 1 reach both ends exactly.
     const float u = static_cast<float>(NextU32() >> 8) / 16777215.0f;
-    return min + (max - min) * u;
+    const float v = min + (max - min) * u;
+    // min + (max - min) can round past max (say 0.1 to 0.3); the range is closed, never wider.
+    if (min <= max) {
+        return v < min ? min : (v > max ? max : v);
+    }
+    return v > min ? min : (v < max ? max : v);
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The fixed 60 Hz step: latch input, update behaviours in creation order, then run deferred
-// destroys and the scene switch. Rendering is the back end's business and never changes state;
-// Advance turns elapsed wall time into whole steps so the display rate never sets the step rate.
+// destroys and the scene switch, then deliver the ad service's events. Rendering is the back
+// end's business and never changes state; Advance turns elapsed wall time into whole steps so
+// the display rate never sets the step rate.
 
 namespace engine {
 
@@ -11,11 +12,18 @@ public:
     static constexpr double STEP_SECONDS = 1.0 / STEPS_PER_SECOND;
     // More than this many steps owed at once (a stall) are dropped instead of run in a burst.
     static constexpr int MAX_CATCH_UP_STEPS = 5;
+    // A frame time this close to a common display period (30 to 240 Hz) is taken as exactly
+    // that period: vsync timings jitter by a few tenths of a millisecond, and without snapping
+    // a 60 Hz display would now and then run two steps in one frame and none in the next.
+    static constexpr double VSYNC_SNAP_SECONDS = 0.0002;
 
     void Step();
     // Adds elapsed seconds to the accumulator and runs the steps now due; answers how many ran.
     int Advance(double elapsedSeconds);
     double Accumulated() const { return accumulator; }
+
+    // The frame time Advance counts for a measured one.
+    static double SnapToDisplayPeriod(double elapsedSeconds);
 
 private:
     double accumulator = 0;

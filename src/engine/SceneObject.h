@@ -65,7 +65,15 @@ private:
 
 public:
     bool IsPendingDestroy() const { return pendingDestroy; }
-    bool SurvivesLoad() const { return surviveLoad; }
+    // Marked itself or hangs under a marked object: a hierarchy survives as a whole.
+    bool SurvivesLoad() const {
+        for (const SceneObject* o = this; o != nullptr; o = o->parent) {
+            if (o->surviveLoad) {
+                return true;
+            }
+        }
+        return false;
+    }
     World* GetWorld() const { return world; }
 };
 

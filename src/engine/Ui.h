@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Vec.h"
+#include "engine/World.h"
 
 #include <functional>
 #include <string>
@@ -40,6 +41,9 @@ public:
     Color color;
     Padding touchPadding;
     bool enabled = true;
+    // A shown image catches the pointer, so a panel keeps touches from the buttons beneath it.
+    // Turn off for decorations drawn over buttons.
+    bool raycastTarget = true;
 };
 
 class Button : public Component {
@@ -52,25 +56,49 @@ public:
     bool pressed = false;
 
     // Press and release as a pointer or touch gives them; a click is a release over the button.
+    // Handlers run as world handlers: a scene load or destroy they ask for (even of this very
+    // button) waits until they have returned.
     void Press() {
         if (!interactable || !enabled || pressed) {
             return;
         }
         pressed = true;
-        if (onPress) {
-            onPress();
-        }
+        Dispatch([this] {
+            if (onPress) {
+                onPress();
+            }
+        });
     }
     void Release(bool over = true) {
         if (!pressed) {
             return;
         }
         pressed = false;
-        if (onRelease) {
-            onRelease();
-        }
-        if (over && interactable && enabled && onClick) {
-            onClick();
+        Dispatch([this, over] {
+            if (onRelease) {
+                onRelease();
+            }
+            if (over && interactable && enabled && onClick) {
+                onClick();
+            }
+        });
+        // Nothing after this: the scene switch at the end of the dispatch may have freed us.
+    }
+    // A tap: press and release over the button.
+    void Tap() {
+        Dispatch([this] {
+            Press();
+            Release(true);
+        });
+    }
+
+private:
+    template <class F> void Dispatch(F&& handler) {
+        World* world = gameObject != nullptr ? gameObject->GetWorld() : nullptr;
+        if (world != nullptr) {
+            world->RunHandler(handler);
+        } else {
+            handler();
         }
     }
 };

@@ -1,5 +1,7 @@
 #include "engine/World.h"
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -23,17 +25,21 @@ void World::Destroy(SceneObject* obj) {
     if (obj == nullptr || obj->pendingDestroy) {
         return;
     }
-    obj->pendingDestroy = true;
+    // Marking only: freeing here would pull the object out from under whoever called us.
+    std::vector<SceneObject*> stack{obj};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->pendingDestroy = true;
+        stack.insert(stack.end(), o->children.begin(), o->children.end());
+    }
     destroysPending = true;
-    for (auto* child : obj->children) {
-        Destroy(child);
-    }
-    if (!inFrame) {
-        FlushDestroys();
-    }
 }
 
 void World::DontDestroyOnLoad(SceneObject* obj) {
+    if (obj == nullptr) {
+        return;
+    }
     for (SceneObject* o = obj; o != nullptr; o = o->parent) {
         o->surviveLoad = true;
     }
@@ -64,23 +70,31 @@ SceneObject* World::FindIncludingInactive(const std::string& name) const {
     return nullptr;
 }
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { scenes[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes[name] = std::move(builder);
+}
 
 void World::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        // Tearing the scene down for a name nobody registered would leave an empty screen.
+        Engine::Get().platform.ErrorLog("no scene named \"" + name + "\"; load ignored");
+        return;
+    }
     requestedScene = name;
     sceneRequested = true;
-    if (!inFrame) {
+    if (frameDepth == 0) {
         SwitchSceneIfRequested();
     }
 }
 
 void World::Step() {
-    inFrame = true;
+    ++frameDepth;
     // Snapshot: behaviours created during this step first run in the next one.
     const std::size_t n = behaviours.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours[i];
-        if (b == nullptr || !b->enabled || b->gameObject->pendingDestroy || !b->gameObject->ActiveInHierarchy()) {
+        if (b == nullptr || !b->enabled || b->gameObject->pendingDestroy ||
+            !b->gameObject->ActiveInHierarchy()) {
             continue;
         }
         if (!b->started) {
@@ -93,8 +107,25 @@ void World::Step() {
         // A load requested mid-frame still lets the rest of this frame run, as the engine does.
         b->Update();
     }
-    inFrame = false;
-    EndFrame();
+    --frameDepth;
+    if (frameDepth == 0) {
+        EndFrame();
+    }
+}
+
+void World::StartPending() {
+    // As in a frame: a Start that loads a scene or destroys must not free what the loop holds.
+    RunHandler([&] {
+        for (std::size_t i = 0; i < behaviours.size(); ++i) {
+            Behaviour* b = behaviours[i];
+            if (b == nullptr || b->started || !b->enabled || b->gameObject->pendingDestroy ||
+                !b->gameObject->ActiveInHierarchy()) {
+                continue;
+            }
+            b->started = true;
+            b->Start();
+        }
+    });
 }
 
 void World::EndFrame() {
@@ -103,14 +134,15 @@ void World::EndFrame() {
 }
 
 void World::NotifyFocus(bool hasFocus) {
-    const std::size_t n = behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
-        if (b != nullptr && !b->gameObject->pendingDestroy) {
-            b->OnFocus(hasFocus);
+    RunHandler([&] {
+        const std::size_t n = behaviours.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours[i];
+            if (b != nullptr && !b->gameObject->pendingDestroy) {
+                b->OnFocus(hasFocus);
+            }
         }
-    }
-    EndFrame();
+    });
 }
 
 void World::FlushDestroys() {
@@ -122,12 +154,19 @@ void World::FlushDestroys() {
                                     [](Behaviour* b) { return b->gameObject->pendingDestroy; }),
                      behaviours.end());
     for (const auto& o : objects) {
-        if (o->pendingDestroy && o->parent != nullptr && !o->parent->pendingDestroy) {
+        if (o->parent == nullptr) {
+            continue;
+        }
+        if (o->pendingDestroy && !o->parent->pendingDestroy) {
             o->SetParent(nullptr);
+        } else if (!o->pendingDestroy && o->parent->pendingDestroy) {
+            // A survivor under a dropped parent becomes a root rather than keep a freed parent.
+            o->parent = nullptr;
         }
     }
-    objects.erase(std::remove_if(objects.begin(), objects.end(), [](const auto& o) { return o->pendingDestroy; }),
-                  objects.end());
+    objects.erase(
+        std::remove_if(objects.begin(), objects.end(), [](const auto& o) { return o->pendingDestroy; }),
+        objects.end());
 }
 
 void World::SwitchSceneIfRequested() {
@@ -140,7 +179,7 @@ void World::SwitchSceneIfRequested() {
 
 void World::DoLoadScene(const std::string& name) {
     for (const auto& o : objects) {
-        if (!o->surviveLoad) {
+        if (!o->SurvivesLoad()) {
             o->pendingDestroy = true;
             destroysPending = true;
         }
@@ -150,7 +189,10 @@ void World::DoLoadScene(const std::string& name) {
     ++sceneLoads;
     auto it = scenes.find(name);
     if (it != scenes.end()) {
+        // A load or destroy asked for while building waits until the build is done.
+        ++frameDepth;
         it->second(*this);
+        --frameDepth;
     }
 }
 

@@ -33,12 +33,17 @@ public:
         obj->components.push_back(std::move(comp));
         if constexpr (std::is_base_of_v<Behaviour, T>) {
             behaviours.push_back(raw);
+            // Whatever Awake asks for (a destroy of this very object, a scene load) waits for the
+            // end of the frame, so the pointer handed back stays valid until then.
+            ++frameDepth;
             raw->Awake();
+            --frameDepth;
         }
         return raw;
     }
 
-    // Marks the object and its children; they are freed at the end of the frame.
+    // Marks the object and its children; they are freed at the end of the frame (the next
+    // EndFrame or Step), never at once, so a caller up the stack never holds a freed object.
     void Destroy(SceneObject* obj);
     void DontDestroyOnLoad(SceneObject* obj);
 
@@ -49,7 +54,8 @@ public:
 
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return scenes.count(name) != 0; }
-    // Takes effect at the end of the current frame (or at once when no frame is running).
+    // Takes effect at the end of the current frame (or at once when no frame, handler or scene
+    // build is running). An unregistered name is refused with an error-log line.
     void LoadScene(const std::string& name);
     const std::string& ActiveSceneName() const { return activeScene; }
     int SceneLoadCount() const { return sceneLoads; }
@@ -57,13 +63,32 @@ public:
     // One fixed step of the behaviours: Start for the new ones, then Update in creation order,
     // then the deferred destroys and the scene switch.
     void Step();
+    // Runs Start on every behaviour that has not started yet (those it creates included), so a
+    // freshly loaded scene can be inspected as it stands before its first frame.
+    void StartPending();
     // Deferred work only (destroys, scene switch); used after handlers run between frames.
     void EndFrame();
     void NotifyFocus(bool hasFocus);
 
+    // Runs a handler between frames (a widget click, an ad event) as a frame would: the
+    // destroys and scene loads it asks for wait until it has returned, then run.
+    template <class F> void RunHandler(F&& handler) {
+        ++frameDepth;
+        try {
+            handler();
+        } catch (...) {
+            --frameDepth;
+            throw;
+        }
+        --frameDepth;
+        if (frameDepth == 0) {
+            EndFrame();
+        }
+    }
+
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
     std::size_t ObjectCount() const { return objects.size(); }
-    bool InFrame() const { return inFrame; }
+    bool InFrame() const { return frameDepth > 0; }
 
 private:
     void FlushDestroys();
@@ -77,7 +102,7 @@ private:
     std::string requestedScene;
     bool sceneRequested = false;
     bool destroysPending = false;
-    bool inFrame = false;
+    int frameDepth = 0; // frames, handlers, Awake calls and scene builds now running
     int sceneLoads = 0;
 };
 

@@ -23,9 +23,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "player/PlayerManager.h"
+#include "scene/StageMap.h"
+#include "scene/RequestInterstitial.h"
+#include "scene/RequestReward.h"
 #include "world/CollisionLayer.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class GameManager : public engine::Behaviour {
@@ -38,7 +42,7 @@ public:
     static constexpr int MAP_HEIGHT_CHIP_NUM = 12;
     static constexpr int MAP_HIT_WIDTH = 1280;
     static constexpr int MAP_HIT_HEIGHT = 768;
-    static constexpr int STAGE_NUM = 22; // layouts in stageMap, 0 to 21
+    static constexpr int STAGE_NUM = STAGE_LAYOUT_NUM; // layouts in stageMap, 0 to 21
 
     // ID bases and capacities.
     static constexpr int BLOCK_ID_BASE = 1;
@@ -72,14 +76,20 @@ public:
     static constexpr int DEVICE_DOOR_MAX = 100;
     static constexpr int CONVEYOR_MAX = 100;
 
+    static constexpr int FINAL_STAGE_NO = 21;
+    static constexpr int SHOW_AD_RETRY_COUNT = 6;
+
     // State that outlives scene loads.
     static int stageNo;
     static bool pause;
     static int retryCount;
 
-    // Stage layout table [layout][row][column].
-    using StageMap = std::array<std::array<std::array<int, MAP_WIDTH_CHIP_NUM>, MAP_HEIGHT_CHIP_NUM>, STAGE_NUM>;
-    const StageMap* stageMap = nullptr;
+    // Stage layout table [layout][row][column]; held only until DrawMap has read it.
+    using StageMap = StageMapTable;
+    const StageMap* stageMap = &::stageMap;
+    // A layout that replaces stageMap[stageNo] for every build while it is set (map files of the
+    // headless tools, tests); it outlives scene loads, so a retry rebuilds the same map.
+    static const StageLayout* customMap;
 
     float gravity = 0.3f;
 
@@ -186,6 +196,8 @@ public:
     // Scene start and stage building.
     void InitDate();
     void DrawMap();
+    // The builder's pass over one layout (DrawMap runs it on the stage's layout).
+    void DrawMap(const StageLayout& layout);
     void AspectRatioCalc();
 
     // Frame update steps.
@@ -212,4 +224,118 @@ public:
     // Stage outcome.
     void RetryScene();
     void CheckInterstitial();
+
+    // Scene-start steps that the hints, texts, sound toggles, final stage and ads fill in.
+    void HintsSetting();
+    void ChangeLanguage();
+    void CheckMusicMute();
+    void CheckSoundMute();
+    void SetCanvasPauseForEnd();
+    void RequestAdInterstitial();
+    // ---- Stage outcome, hints, ads, texts and sound toggles (GameManagerOutcome.cpp,
+    // GameManagerHints.cpp, GameManagerAds.cpp, GameManagerTexts.cpp; widgets made by
+    // BuildPlayFlowWidgets in GameSceneWidgets.cpp).
+    static constexpr int HINT_MAX = 3;
+    static constexpr int HINT_STAGE_NUM = 20;
+    using HintPictures = std::array<engine::PictureId, HINT_MAX>; // NO_PICTURE: no such hint
+
+    // Hint pictures of stages 1 to 20 (scene data: pictures named "hint.stageNN.K").
+    HintPictures spriteHints01{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints02{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints03{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints04{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints05{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints06{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints07{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints08{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints09{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints10{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints11{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints12{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints13{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints14{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints15{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints16{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints17{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints18{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints19{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints20{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    std::vector<HintPictures*> spriteHinsList;
+    std::array<engine::Button*, HINT_MAX> buttonHintsMovie{};
+    std::array<engine::Button*, HINT_MAX> buttonHints{};
+    int hintImageNo = 1;
+    engine::SceneObject* canvasHintConfirm = nullptr;
+    engine::SceneObject* canvasHintWait = nullptr;
+    engine::SceneObject* canvasHintError = nullptr;
+    engine::SceneObject* canvasHintImage = nullptr;
+    engine::Image* imageHint = nullptr;
+    engine::Text* textImageHint = nullptr;
+    engine::Text* textNoHint = nullptr;
+
+    // Pause panel parts that the final stage rearranges, and the sound toggles.
+    engine::SceneObject* panelPause = nullptr;
+    engine::SceneObject* buttonClose = nullptr;
+    engine::SceneObject* buttonRetry = nullptr;
+    engine::SceneObject* buttonMenu = nullptr;
+    engine::SceneObject* buttonButtonMusic = nullptr;
+    engine::SceneObject* buttonButtonMusicMute = nullptr;
+    engine::SceneObject* buttonButtonSound = nullptr;
+    engine::SceneObject* buttonButtonSoundMute = nullptr;
+
+    // Ads: the current wrappers, and those dropped by DestroyAd, kept until the scene goes so
+    // that a handler that leaves the scene never runs on a freed wrapper.
+    std::unique_ptr<RequestReward> requestReward;
+    std::unique_ptr<RequestInterstitial> requestInterstitial;
+    std::vector<std::unique_ptr<RequestReward>> droppedRewards;
+    std::vector<std::unique_ptr<RequestInterstitial>> droppedInterstitials;
+    engine::SceneObject* canvasRetryWait = nullptr;
+
+    // Labels the language sets.
+    engine::Text* textHint1movie = nullptr;
+    engine::Text* textHint2movie = nullptr;
+    engine::Text* textHint3movie = nullptr;
+    engine::Text* textHint1 = nullptr;
+    engine::Text* textHint2 = nullptr;
+    engine::Text* textHint3 = nullptr;
+    engine::Text* textHintConfirm = nullptr;
+    engine::Text* textHintConfirmYes = nullptr;
+    engine::Text* textHintConfirmNo = nullptr;
+    engine::Text* textHintWait = nullptr;
+    engine::Text* textHintError = nullptr;
+    engine::Text* textMove = nullptr;
+    engine::Text* textJump = nullptr;
+    engine::Text* textPunch = nullptr;
+    engine::Text* textMakeBox1 = nullptr;
+    engine::Text* textMakeBox2 = nullptr;
+    engine::Text* TextMenu1 = nullptr;
+    engine::Text* TextMenu2 = nullptr;
+
+    // Outcome.
+    void PushButtonNext();
+    void PushButtonRetry();
+    void PushButtonMenu();
+    void InitChangeScene();
+
+    // Hints.
+    void PushButtonHintMovie(int hintNo);
+    void PushButtonHintYes();
+    void PushButtonHintNo();
+    void PushButtonHintErrorOK();
+    void PushButtonHintImage(int hintNo);
+    void CloseHintImage();
+    void PushHintWait();
+    void ShowHint();
+    void RewardFailed();
+    // The hint pictures of the current stage; null on the final stage.
+    const HintPictures* StageHintPictures() const;
+
+    // Ads.
+    void DestroyAd();
+    void PushRetryWait();
+
+    // Sound toggles.
+    void PushButtonMusic();
+    void PushButtonMusicMute();
+    void PushButtonSound();
+    void PushButtonSoundMute();
 };

@@ -5,4 +5,6 @@ std::int32_t MemoryStore::GetInt(const std::string& key, std::int32_t defaultVal
     return it == values.end() ? defaultValue : it->second;
 }
 
-void MemoryStore::SetInt(const std::string& key, std::int32_t value) { values[key] = value; }
+void MemoryStore::SetInt(const std::string& key, std::int32_t value) {
+    values[key] = value;
+}

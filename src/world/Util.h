@@ -64,7 +64,8 @@ public:
     static bool CheckHitRange_ObjectPlayer(float ulxf, float ulyf, float drxf, float dryf, int ownID);
     static bool CheckHitRange_FixObjectPlayer(float ulxf, float ulyf, float drxf, float dryf, int ownID);
     static bool CheckHitRange_FixObjectBFloor(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static bool CheckHitRange_FixObjectBFloorPlayer(float ulxf, float ulyf, float drxf, float dryf, int ownID);
+    static bool CheckHitRange_FixObjectBFloorPlayer(float ulxf, float ulyf, float drxf, float dryf,
+                                                    int ownID);
 
     static bool CheckHitPoint_Fix(float xf, float yf, int ownID);
     static bool CheckHitPoint_Object(float xf, float yf, int ownID);
@@ -126,17 +127,26 @@ public:
     static int GetHitPointID_Player(float xf, float yf);
 
     static std::vector<int> GetHitRangeIDList_Fix(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<int> GetHitRangeIDList_Object(float ulxf, float ulyf, float drxf, float dryf, int ownID);
+    static std::vector<int> GetHitRangeIDList_Object(float ulxf, float ulyf, float drxf, float dryf,
+                                                     int ownID);
     static std::vector<int> GetHitRangeIDList_Trap(float ulxf, float ulyf, float drxf, float dryf, int ownID);
     static std::vector<int> GetHitRangeIDList_BObj(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<int> GetHitRangeIDList_BFloor(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<int> GetHitRangeIDList_FixObject(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<int> GetHitRangeIDList_ObjectPlayer(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<int> GetHitRangeIDList_FixObjectPlayer(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<int> GetHitRangeIDList_FixObjectBFloor(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<int> GetHitRangeIDList_FixObjectBFloorPlayer(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<int> GetHitRangeIDList_ObjectBObj(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<int> GetHitRangeIDList_FixObjectBObj(float ulxf, float ulyf, float drxf, float dryf, int ownID);
+    static std::vector<int> GetHitRangeIDList_BFloor(float ulxf, float ulyf, float drxf, float dryf,
+                                                     int ownID);
+    static std::vector<int> GetHitRangeIDList_FixObject(float ulxf, float ulyf, float drxf, float dryf,
+                                                        int ownID);
+    static std::vector<int> GetHitRangeIDList_ObjectPlayer(float ulxf, float ulyf, float drxf, float dryf,
+                                                           int ownID);
+    static std::vector<int> GetHitRangeIDList_FixObjectPlayer(float ulxf, float ulyf, float drxf, float dryf,
+                                                              int ownID);
+    static std::vector<int> GetHitRangeIDList_FixObjectBFloor(float ulxf, float ulyf, float drxf, float dryf,
+                                                              int ownID);
+    static std::vector<int> GetHitRangeIDList_FixObjectBFloorPlayer(float ulxf, float ulyf, float drxf,
+                                                                    float dryf, int ownID);
+    static std::vector<int> GetHitRangeIDList_ObjectBObj(float ulxf, float ulyf, float drxf, float dryf,
+                                                         int ownID);
+    static std::vector<int> GetHitRangeIDList_FixObjectBObj(float ulxf, float ulyf, float drxf, float dryf,
+                                                            int ownID);
 
     static std::vector<int> GetHitMBdirIDList_Fix(ManagerBase* mb, float dir, int ownID);
     static std::vector<int> GetHitMBdirIDList_Object(ManagerBase* mb, float dir, int ownID);
@@ -151,16 +161,25 @@ public:
 
     static std::vector<ManagerBase*> GetHitMBdirObjectList_Fix(ManagerBase* mb, float dir, int ownID);
     static std::vector<ManagerBase*> GetHitMBdirObjectList_Object(ManagerBase* mb, float dir, int ownID);
-    static std::vector<ManagerBase*> GetHitMBdirObjectList_ObjectPlayer(ManagerBase* mb, float dir, int ownID);
-    static std::vector<ManagerBase*> GetHitMBdirObjectList_FixObjectPlayer(ManagerBase* mb, float dir, int ownID);
-    static std::vector<ManagerBase*> GetHitMBdirObjectList_FixObjectBFloor(ManagerBase* mb, float dir, int ownID);
-    static std::vector<ManagerBase*> GetHitMBdirObjectList_FixObjectBFloorPlayer(ManagerBase* mb, float dir, int ownID);
+    static std::vector<ManagerBase*> GetHitMBdirObjectList_ObjectPlayer(ManagerBase* mb, float dir,
+                                                                        int ownID);
+    static std::vector<ManagerBase*> GetHitMBdirObjectList_FixObjectPlayer(ManagerBase* mb, float dir,
+                                                                           int ownID);
+    static std::vector<ManagerBase*> GetHitMBdirObjectList_FixObjectBFloor(ManagerBase* mb, float dir,
+                                                                           int ownID);
+    static std::vector<ManagerBase*> GetHitMBdirObjectList_FixObjectBFloorPlayer(ManagerBase* mb, float dir,
+                                                                                 int ownID);
 
-    static std::vector<ManagerBase*> GetHitRangeObjectList_FixObject(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<ManagerBase*> GetHitRangeObjectList_Object(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<ManagerBase*> GetHitRangeObjectList_ObjectBObj(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<ManagerBase*> GetHitRangeObjectList_FixObjectBObj(float ulxf, float ulyf, float drxf, float dryf, int ownID);
-    static std::vector<ManagerBase*> GetHitRangeObjectList_FixObjectPlayer(float ulxf, float ulyf, float drxf, float dryf, int ownID);
+    static std::vector<ManagerBase*> GetHitRangeObjectList_FixObject(float ulxf, float ulyf, float drxf,
+                                                                     float dryf, int ownID);
+    static std::vector<ManagerBase*> GetHitRangeObjectList_Object(float ulxf, float ulyf, float drxf,
+                                                                  float dryf, int ownID);
+    static std::vector<ManagerBase*> GetHitRangeObjectList_ObjectBObj(float ulxf, float ulyf, float drxf,
+                                                                      float dryf, int ownID);
+    static std::vector<ManagerBase*> GetHitRangeObjectList_FixObjectBObj(float ulxf, float ulyf, float drxf,
+                                                                         float dryf, int ownID);
+    static std::vector<ManagerBase*> GetHitRangeObjectList_FixObjectPlayer(float ulxf, float ulyf, float drxf,
+                                                                           float dryf, int ownID);
 
     // The object each ID names (IDs naming nothing are skipped), in the order of IDlist.
     static std::vector<ManagerBase*> GetObjectListForIDlist(const std::vector<int>& IDlist);
@@ -187,15 +206,20 @@ public:
     static bool CheckHitCol_RangeToTrap(float pulx, float puly, float pdrx, float pdry, ManagerBase* own);
     static bool CheckHitCol_RangeToShot(float pulx, float puly, float pdrx, float pdry, ManagerBase* own);
     static bool CheckHitCol_RangeToBullet(float pulx, float puly, float pdrx, float pdry, ManagerBase* own);
-    static bool CheckHitCol_RangeToFloatFloor(float pulx, float puly, float pdrx, float pdry, ManagerBase* own);
+    static bool CheckHitCol_RangeToFloatFloor(float pulx, float puly, float pdrx, float pdry,
+                                              ManagerBase* own);
     static bool CheckHitCol_RangeToLift(float pulx, float puly, float pdrx, float pdry, ManagerBase* own);
     static bool CheckHitCol_RangeToGoalDoor(float pulx, float puly, float pdrx, float pdry, ManagerBase* own);
     static bool CheckHitCol_RangeToPlayer(float pulx, float puly, float pdrx, float pdry, ManagerBase* own);
     static bool CheckHitCol_RangeToBlockBox(float pulx, float puly, float pdrx, float pdry, ManagerBase* own);
-    static bool CheckHitCol_RangeToBlockBoxPlayer(float pulx, float puly, float pdrx, float pdry, ManagerBase* own);
-    static bool CheckHitCol_RangeToBlockBoxLift(float pulx, float puly, float pdrx, float pdry, ManagerBase* own);
-    static bool CheckHitCol_RangeToBlockBoxLiftPlayer(float pulx, float puly, float pdrx, float pdry, ManagerBase* own);
-    static bool CheckHitCol_RangeToBlockBoxFloatFloorLift(float pulx, float puly, float pdrx, float pdry, ManagerBase* own);
+    static bool CheckHitCol_RangeToBlockBoxPlayer(float pulx, float puly, float pdrx, float pdry,
+                                                  ManagerBase* own);
+    static bool CheckHitCol_RangeToBlockBoxLift(float pulx, float puly, float pdrx, float pdry,
+                                                ManagerBase* own);
+    static bool CheckHitCol_RangeToBlockBoxLiftPlayer(float pulx, float puly, float pdrx, float pdry,
+                                                      ManagerBase* own);
+    static bool CheckHitCol_RangeToBlockBoxFloatFloorLift(float pulx, float puly, float pdrx, float pdry,
+                                                          ManagerBase* own);
 
     static bool CheckHitCol_MBtoBlock(ManagerBase* mb, ManagerBase* own);
     static bool CheckHitCol_MBtoBox(ManagerBase* mb, ManagerBase* own);
@@ -212,7 +236,81 @@ public:
     static std::vector<ManagerBase*>& SortListYbigToSmall(std::vector<ManagerBase*>& list);
     static std::vector<ManagerBase*>& SortListYsmallToBig(std::vector<ManagerBase*>& list);
     static void SortListDir(std::vector<ManagerBase*>& pushList, float pushDir);
+
 private:
+    // A layer of GameManager, so one core serves all six members of a family.
+    using Layer = CollisionLayer GameManager::*;
+    // World rectangle, upper-left and lower-right corners, both inclusive.
+    struct RectF {
+        float ulxf, ulyf, drxf, dryf;
+    };
+    using RangeWriter = void (*)(float, float, float, float, int);
+    using DirWriter = void (*)(ManagerBase*, float);
+    using RangeTest = bool (*)(float, float, float, float, int);
+    using PointTest = bool (*)(float, float, int);
+    using FourCornersTest = bool (*)(float, float, float, float, int);
+    using RangeIDList = std::vector<int> (*)(float, float, float, float, int);
+    using RangeToTest = bool (*)(float, float, float, float, ManagerBase*);
+    using SortKey = float (*)(ManagerBase*);
+
+    // Conversions into the scratch statics.
+    static bool AdjustParameterRange(float ulxf, float ulyf, float drxf, float dryf);
+    static bool AdjustParameterPoint(float pxf, float pyf);
+
+    // The rectangles of an object, from its position and hit spaces at the moment of the call.
+    static RectF SetParameterMB(ManagerBase* mb);
+    static RectF SetParameterMBat(ManagerBase* mb, float x, float y);
+    static RectF SetDirParameter(ManagerBase* mb, float dir);
+    static RectF SetDirParameterInner(ManagerBase* mb, float dir);
+    // Left, top, right, bottom of the continuous outline.
+    static RectF SetParameterMBforCol(ManagerBase* mb);
+
+    // Writer cores.
+    static void UpdateMapPassRange(Layer layer, float ulxf, float ulyf, float drxf, float dryf,
+                                   int updateNum);
+    static void UpdateMapPassMB(ManagerBase* mb, int updateNum, RangeWriter writer);
+    static void UpdateMapPassMBclear(ManagerBase* mb, RangeWriter writer);
+    static void UpdateMapPassMBdir(ManagerBase* mb, float dir, RangeWriter writer);
+    static void UpdateMapPassMBdirInnerClear(ManagerBase* mb, float dir, RangeWriter writer);
+    // The layer an object of this type lives in, or nullptr.
+    static Layer LayerOfType(TYPE type);
+    static RangeWriter RangeWriterOfType(TYPE type);
+
+    // Query cores.
+    static bool CheckHit(int x, int y, bool fix, bool _object, bool trap, bool bObj, bool bFloor, bool player,
+                         int ownID);
+    static bool CheckHitRange(float ulxf, float ulyf, float drxf, float dryf, bool fix, bool _object,
+                              bool trap, bool bObj, bool bFloor, bool player, int ownID);
+    static bool CheckHitPoint(float xf, float yf, bool fix, bool _object, bool trap, bool bObj, bool bFloor,
+                              bool player, int ownID);
+    static bool CheckHitMB(ManagerBase* mb, RangeTest test, int ownID);
+    static bool CheckHitFourCorners(float pulx, float puly, float pdrx, float pdry, int ownID,
+                                    PointTest test);
+    static bool CheckHitMBFourCorners(ManagerBase* mb, FourCornersTest test, int ownID);
+    static bool CheckHitMBdir(ManagerBase* mb, float dir, RangeTest test, int ownID);
+    static bool CheckHitMBdirInner(ManagerBase* mb, float dir, RangeTest test, int ownID);
+    static int GetHitPointID(float xf, float yf, Layer layer);
+    static std::vector<int> GetHitRangeIDList(float ulxf, float ulyf, float drxf, float dryf, bool fix,
+                                              bool _object, bool trap, bool bObj, bool bFloor, bool player,
+                                              int ownID);
+    static std::vector<int> GetHitMBdirIDList(ManagerBase* mb, float dir, RangeIDList query, int ownID);
+
+    // Grid move core: clear the trailing inner strip, mark the leading outer strip, step.
+    static bool UpdateMapPassMBdirMoveCore(ManagerBase* mb, float dir, bool isCheck, DirWriter innerClear,
+                                           DirWriter outerWrite);
+
+    // Rectangle test cores.
+    static bool CheckHitCol(float pulx, float puly, float pdrx, float pdry, ManagerBase* own, bool block,
+                            bool box, bool trap, bool cannon, bool bullet, bool floatFloor, bool lift,
+                            bool jumpRamp, bool lever, bool leverFloor, bool switchOnGround,
+                            bool switchUpperParts, bool deviceDoor, bool conveyor, bool goalDoor,
+                            bool player);
+    static bool CheckHitCol(ManagerBase* mb, RangeToTest test, ManagerBase* own);
+
+    // The exchange sort every list sort is.
+    static std::vector<ManagerBase*>& SortList(std::vector<ManagerBase*>& list, SortKey key,
+                                               bool largestFirst);
+
     // Scratch results of the latest conversion; they mean nothing between calls.
     static int ulx, uly, drx, dry;
     static int px, py;

@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
 #include "engine/World.h"
+#include "engine/Engine.h"
 
 #include <gtest/gtest.h>
 
