@@ -127,3 +127,44 @@ TEST_F(UiLayoutTest, DrawOrderSortsCanvasesAndKeepsParentsBeforeChildren) {
 }
 
 } // namespace
+
+#include "engine/PointerRouter.h"
+
+namespace {
+
+TEST_F(UiLayoutTest, PointerRouterClicksOnlyOnReleaseOverThePressedButton) {
+    auto* hud = MakeCanvas("hud", 0);
+    auto* left = MakeButton("left", hud, {0, 0}, {50, 50}, {60, 60});
+    std::vector<std::string> log;
+    left->onPress = [&] { log.push_back("press"); };
+    left->onRelease = [&] { log.push_back("release"); };
+    left->onClick = [&] { log.push_back("click"); };
+    engine::PointerRouter router(world);
+    EXPECT_EQ(router.Down(0, {50, 50}), left);
+    router.Up(0, {52, 48});
+    EXPECT_EQ(router.Down(1, {50, 50}), left);
+    router.Up(1, {300, 300}); // slid off: released, no click
+    router.Down(2, {50, 50});
+    router.CancelAll();
+    router.Up(2, {50, 50}); // already cancelled
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"press", "release", "click", "press", "release", "press", "release"}));
+}
+
+TEST_F(UiLayoutTest, PointerRouterForgetsAButtonThatItsPressDestroyed) {
+    world.RegisterScene("Play", [](engine::World& w) {
+        auto* canvas = w.CreateObject("hud");
+        w.AddComponent<engine::Canvas>(canvas);
+        auto* obj = w.CreateObject("menu", canvas);
+        w.AddComponent<engine::RectTransform>(obj)->size = {640, 360};
+        auto* button = w.AddComponent<engine::Button>(obj);
+        button->onPress = [&w] { w.LoadScene("Play"); };
+    });
+    world.LoadScene("Play");
+    engine::PointerRouter router(world);
+    EXPECT_EQ(router.Down(0, {10, 10}), nullptr); // its scene was reloaded under it
+    router.Up(0, {10, 10});
+    EXPECT_EQ(world.SceneLoadCount(), 2);
+}
+
+} // namespace

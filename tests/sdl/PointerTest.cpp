@@ -55,7 +55,9 @@ TEST(CanvasSpaceTest, KeepsTheReferenceAreaInsideAnyWindow) {
         int w, h;
         float scale, width, height;
     };
-    const Case cases[] = {{1280, 720, 2, 640, 360}, {960, 720, 1.5f, 640, 480}, {1680, 720, 2, 840, 360},
+    const Case cases[] = {{1280, 720, 2, 640, 360},
+                          {960, 720, 1.5f, 640, 480},
+                          {1680, 720, 2, 840, 360},
                           {640, 360, 1, 640, 360}};
     for (const Case& c : cases) {
         const CanvasSpace s = CanvasSpace::ForOutput(c.w, c.h);
@@ -94,7 +96,8 @@ TEST_F(PointerTest, FingersHoldButtonsIndependently) {
     pointer.Down(world, space, 1, Px(50), Py(50));
     pointer.Down(world, space, 2, Px(300), Py(50));
     pointer.Up(world, space, 1, Px(50), Py(50));
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"left press", "jump press", "left release", "left click"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"left press", "jump press", "left release", "left click"}));
     EXPECT_EQ(pointer.HeldCount(), 1u);
 }
 

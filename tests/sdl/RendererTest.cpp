@@ -15,7 +15,9 @@ using namespace sdltest;
 struct Frame {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
-    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)] | 0xFF000000u; }
+    std::uint32_t At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y * width + x)] | 0xFF000000u;
+    }
 };
 
 class RendererTest : public ::testing::Test {
@@ -130,7 +132,7 @@ TEST_F(RendererTest, RotationTurnsCounterClockwiseAboutThePivot) {
     auto* s = AddSprite("bar", engine::Engine::Get().pictures.Add(bar), 100, -100);
     s->gameObject->transform.rotation = 90;
     const Frame f = Render(1280, 720);
-    EXPECT_EQ(f.At(200, 2 * 80), RED);   // 20 world pixels above the pivot
+    EXPECT_EQ(f.At(200, 2 * 80), RED);    // 20 world pixels above the pivot
     EXPECT_EQ(f.At(200, 2 * 120), BLACK); // nothing below it
     EXPECT_EQ(f.At(2 * 120, 200), BLACK); // nor where the unturned bar would be
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 namespace {
 
@@ -24,8 +24,16 @@ TEST(JsonlAnalytics, AppendsOneEscapedLinePerEvent) {
 }
 
 TEST(JsonlAnalytics, TheDefaultTimeStampIsUtcWithMilliseconds) {
-    EXPECT_TRUE(std::regex_match(JsonlAnalytics::UtcTimeStamp(),
-                                 std::regex(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z)")));
+    const std::string stamp = JsonlAnalytics::UtcTimeStamp();
+    const std::string shape = "dddd-dd-ddTdd:dd:dd.dddZ";
+    ASSERT_EQ(stamp.size(), shape.size()) << stamp;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        if (shape[i] == 'd') {
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(stamp[i]))) << stamp;
+        } else {
+            EXPECT_EQ(stamp[i], shape[i]) << stamp;
+        }
+    }
 }
 
 TEST(JsonlAnalytics, TheStartUpCheckFailsAndEventsThrowWhereNothingCanBeWritten) {

@@ -2,7 +2,6 @@
 #include "support/TempDir.h"
 #include "support/TitleTestFixture.h"
 
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -13,15 +12,23 @@ protected:
         TitleTestFixture::SetUp();
         AnalyticsLogManager::service = &jsonl;
     }
+    // The value of a text field of one JSON line written by the sink (no escapes in our events).
+    static std::string Field(const std::string& line, const std::string& key) {
+        const std::string open = "\"" + key + "\":\"";
+        const auto at = line.find(open);
+        if (at == std::string::npos) {
+            return "<no " + key + ">";
+        }
+        const auto start = at + open.size();
+        return line.substr(start, line.find('"', start) - start);
+    }
     std::vector<std::pair<std::string, std::string>> Lines() {
         std::vector<std::pair<std::string, std::string>> lines;
         std::istringstream in(TempDir::Read(jsonl.Path()));
-        const std::regex event(
-            R"re(\{"timestamp":"[^"]+","content_type":"([^"]*)","item_id":"([^"]*)","value":1\})re");
         for (std::string line; std::getline(in, line);) {
-            std::smatch m;
-            EXPECT_TRUE(std::regex_match(line, m, event)) << line;
-            lines.emplace_back(m[1], m[2]);
+            EXPECT_TRUE(line.starts_with("{\"timestamp\":\"")) << line;
+            EXPECT_TRUE(line.ends_with(",\"value\":1}")) << line;
+            lines.emplace_back(Field(line, "content_type"), Field(line, "item_id"));
         }
         return lines;
     }
