@@ -8,6 +8,7 @@
 #include "scene/GameManager.h"
 #include "title/SaveKeys.h"
 #include "title/TitleManager.h"
+#include "title/TitleScene.h"
 #include "world/Util.h"
 
 #include <cmath>
@@ -302,10 +303,11 @@ void PlayerManager::ClearSequenceEnd() {
             AnalyticsLogManager::AnalyticsLog("stage_first_clear", "stage_first_clear_StageEnd", 1);
             AnalyticsLogManager::AnalyticsLog("all_stage_clear", "AllStageClear", 1);
         }
+        gm->InitChangeScene();
         GameManager::retryCount = 0;
         // The title opens on its title screen, not on the stage menu.
         TitleManager::changeSceneFlag = false;
-        engine::Engine::Get().world.LoadScene("TitleScene");
+        engine::Engine::Get().world.LoadScene(TitleScene::NAME);
         return;
     }
     const std::string key = SaveKeys::StageFirstClear(GameManager::stageNo);
