@@ -42,6 +42,11 @@ public:
         f.checkInvariants = true;
         AnalyticsLogManager::service = &analytics;
     }
+    // The built-in layout of a stage.
+    explicit Scenario(int stageNo) : f(stageNo) {
+        f.checkInvariants = true;
+        AnalyticsLogManager::service = &analytics;
+    }
     ~Scenario() { AnalyticsLogManager::service = nullptr; }
     Scenario(const Scenario&) = delete;
     Scenario& operator=(const Scenario&) = delete;
