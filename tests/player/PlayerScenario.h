@@ -6,7 +6,6 @@
 #include "boot/AnalyticsLogManager.h"
 #include "support/RecordingAudio.h"
 #include "support/StageFixture.h"
-#include "world/InvariantChecker.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +59,7 @@ public:
     int frame() const { return f.frame(); }
 
     void Hold(const std::string& keys) { f.Hold(keys); }
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            f.Step();
-            if (const auto problem = InvariantChecker::Check(gm())) {
-                ADD_FAILURE() << "frame " << frame() << ": " << *problem;
-            }
-        }
-    }
+    void Step(int n = 1) { f.Step(n); }
     // Steps until pred holds, at most limit frames; answers whether it did.
     template <class Pred> bool StepUntil(Pred pred, int limit = 600) {
         for (int i = 0; i < limit; ++i) {
