@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -225,6 +227,40 @@ TEST(PlayerPunch, AFreshPressFromTheFourthFrameRestartsAStandingPunch) {
         EXPECT_EQ(s.player()->PunchCount(), c.countAfter) << "second press in frame " << c.pressFrame;
         EXPECT_EQ(s.player()->state, STATE::PLAYER_PUNCH);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayerPunch, DebrisAndPunchEffectsFreezeWhileTheGameIsPaused) {
+    Scenario s(WithCells(scenario::Floor(), {{10, 0, 9999}, {10, 4, 300}}));
+    s.PlacePlayer(CellX(4) - 16 - 7, CellY(10));
+    s.Step();
+    s.Hold("P");
+    s.Step(4);
+    s.Hold("");
+    auto snapshot = [] {
+        std::vector<std::tuple<std::string, float, float, float, int>> objects;
+        for (const auto& o : engine::Engine::Get().world.Objects()) {
+            if (o->name == "Debris" || o->name == "PunchSmokeEffect" || o->name == "PunchBlastEffect") {
+                const auto* r = o->GetComponent<engine::SpriteRenderer>();
+                objects.emplace_back(o->name, o->transform.position.x, o->transform.position.y,
+                                     o->transform.rotation, r != nullptr ? r->picture : -1);
+            }
+        }
+        return objects;
+    };
+    const auto before = snapshot();
+    ASSERT_GE(before.size(), 10u);
+    s.gm().PushPause();
+    s.Step(30);
+    EXPECT_EQ(snapshot(), before);
+    s.gm().ClosePause();
+    s.Step();
+    EXPECT_NE(snapshot(), before);
+    s.Step(60);
+    EXPECT_EQ(s.CountObjects("Debris"), 0);
 }
 
 } // namespace
