@@ -32,7 +32,7 @@ std::vector<Picture> Landing() {
     for (int k = 0; k < 8; ++k) {
         Picture p = Blank(Name("effect.landing", k), 32, 32);
         const float t = Frac(k, 8);
-        const int a = static_cast<int>(255 * (1 - t * t));
+        const int a = static_cast<int>(255 * (1 - 0.85f * t * t));
         for (int i = 0; i < 3; ++i) {
             const float x = 6 + t * 12 + static_cast<float>(i) * 7;
             const float r = (2.5f + t * 4.0f) * (1.0f - 0.18f * static_cast<float>(i));
@@ -160,7 +160,7 @@ std::vector<Picture> MakeBoxRipple() {
         Picture p = Blank(Name("effect.makeBoxRipple", k), 64, 64);
         const float t = Frac(k, 6);
         const int half = static_cast<int>(std::lround(17 + t * 13));
-        const int a = static_cast<int>(230 * (1 - t));
+        const int a = static_cast<int>(230 * (1 - 0.8f * t));
         StrokeRect(p, 32 - half, 32 - half, 2 * half, 2 * half, Rgb(255, 255, 255, a));
         StrokeRect(p, 33 - half, 33 - half, 2 * half - 2, 2 * half - 2, Rgb(200, 255, 220, a / 2));
         out.push_back(p);

@@ -29,6 +29,10 @@ struct Pose {
     Face face = Face::NORMAL;
     bool bigFist = false;
     bool sparkle = false;
+    // Keep the figure inside the hit box (the outline takes the outermost texels); poses that
+    // lunge or celebrate may reach out of it.
+    bool clip = true;
+    int reach = 21; // last column the body may use; pushing hands go one further
 };
 
 constexpr float DEG = 3.14159265f / 180.0f;
@@ -79,10 +83,10 @@ Picture Figure(const std::string& name, const Pose& pose) {
 
     // Head: round, hair on the back and top, one eye towards the front.
     const float hx = torsoX + pose.headTilt;
-    const float hy = 11.5f + top;
+    const float hy = 12.0f + top;
     FillCircle(p, hx, hy, 5.6f, SKIN);
     FillEllipse(p, hx - 1.0f, hy - 2.6f, 5.6f, 3.4f, HAIR);
-    FillEllipse(p, hx - 4.0f, hy - 0.5f, 2.2f, 3.6f, HAIR);
+    FillEllipse(p, hx - 3.6f, hy - 0.5f, 2.0f, 3.6f, HAIR);
     FillRect(p, static_cast<int>(std::lround(hx)) + 1, static_cast<int>(std::lround(hy - 4.5f)), 3, 1,
              Mix(HAIR, WHITE, 0.3f));
     const int ex = static_cast<int>(std::lround(hx + 2.5f));
@@ -113,9 +117,17 @@ Picture Figure(const std::string& name, const Pose& pose) {
         FillRect(p, ex, ey + 3, 2, 1, RED_DARK);
     }
 
-    // Near arm over the body.
-    Arm(p, shoulder, pose.armFront, SHIRT, pose.bigFist);
+    // Near arm over the body, with its own contour so it reads against the shirt.
+    Picture arm = Blank("", 32, 32);
+    Arm(arm, shoulder, pose.armFront, SHIRT, pose.bigFist);
+    OuterOutline(arm, OUTLINE);
+    Stamp(p, arm, 0, 0);
 
+    if (pose.clip) {
+        ClearRect(p, 0, 0, 32, 6);
+        ClearRect(p, 0, 0, 10, 32);
+        ClearRect(p, pose.reach + 1, 0, 31 - pose.reach, 32);
+    }
     OuterOutline(p, OUTLINE);
     if (pose.sparkle) {
         for (auto [sx, sy] : {std::pair{26, 6}, std::pair{5, 9}, std::pair{27, 16}}) {
@@ -161,6 +173,7 @@ std::vector<Picture> Push(const std::string& name, float armAngle) {
         pose.armFront = armAngle;
         pose.armBack = armAngle - 12;
         pose.face = Face::STRAIN;
+        pose.reach = 22;
         out.push_back(Figure(name + "." + std::to_string(k), pose));
     }
     return out;
@@ -174,6 +187,7 @@ std::vector<Picture> Punch() {
     wind.legFront = 20;
     wind.legBack = -20;
     wind.face = Face::STRAIN;
+    wind.clip = false;
     Pose jab = wind;
     jab.lean = 1.5f;
     jab.armFront = 80;
@@ -196,6 +210,7 @@ std::vector<Picture> MakeBox() {
         pose.bob = k == 0 ? 0.6f : 0;
         pose.face = k == 2 ? Face::SHOUT : Face::NORMAL;
         pose.sparkle = k >= 2;
+        pose.clip = false;
         out.push_back(Figure("player.makeBox." + std::to_string(k), pose));
     }
     return out;
@@ -206,6 +221,7 @@ std::vector<Picture> Clear() {
     for (int k = 0; k < 11; ++k) {
         Pose pose;
         pose.face = Face::HAPPY;
+        pose.clip = false;
         const float t = static_cast<float>(k) / 10.0f;
         // Crouch, spring up with a raised fist, then a little victory bounce.
         if (k < 3) {

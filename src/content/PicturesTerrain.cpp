@@ -166,6 +166,11 @@ std::vector<Picture> Boxes() {
         FillRect(made, 16 - i, 20 - i, 2 * i, 1, Rgb(150, 150, 150));
     }
     InnerOutline(made, Rgb(70, 70, 70));
+    // Strictly grey, so the tint alone gives the colour.
+    for (auto& px : made.pixels) {
+        const int grey = (((px >> 16) & 0xFF) + ((px >> 8) & 0xFF) + (px & 0xFF)) / 3;
+        px = Rgb(grey, grey, grey, Alpha(px));
+    }
     out.push_back(made);
     return out;
 }

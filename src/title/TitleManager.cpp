@@ -9,6 +9,7 @@
 #include "scene/GameManager.h"
 #include "title/SaveData.h"
 #include "title/SaveKeys.h"
+#include "title/TitleWidgets.h"
 #include "world/Util.h"
 
 #include <string>
@@ -157,8 +158,12 @@ void TitleManager::ChangeTitleImage() {
         titleChara->transform.position.x = titleVersion == 3 ? 0.0f : 36.0f;
         titleChara->transform.position.y = titleVersion == 3 ? 0.0f : -66.0f;
     }
+    const engine::Color prompt = titleVersion == 3 ? engine::Color{1, 1, 1, 1} : PROMPT_COLOR;
     if (imageImageTextStart != nullptr) {
-        imageImageTextStart->color = titleVersion == 3 ? engine::Color{1, 1, 1, 1} : PROMPT_COLOR;
+        imageImageTextStart->color = prompt;
+        if (auto* text = imageTextStart->GetComponentInChildren<engine::Text>()) {
+            text->color = prompt;
+        }
     }
 }
 
@@ -183,9 +188,7 @@ void TitleManager::InitTitleData() {
 void TitleManager::CheckStageButton() {
     clearStageNo = SaveData::Get(SaveKeys::CLEAR_STAGE_NO, SaveKeys::CLEAR_STAGE_NO_DEFAULT);
     for (int i = 0; i < STAGE_BUTTON_NUM; ++i) {
-        if (stageButtons[static_cast<std::size_t>(i)] != nullptr) {
-            stageButtons[static_cast<std::size_t>(i)]->interactable = clearStageNo >= i;
-        }
+        TitleWidgets::SetClickable(stageButtons[static_cast<std::size_t>(i)], clearStageNo >= i);
     }
     SetActive(buttonStageEnd, clearStageNo == 20 || clearStageNo == 21);
 }

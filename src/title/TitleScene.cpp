@@ -129,6 +129,9 @@ void BuildTitleCanvas(TitleManager* tm) {
                                                Place{{0.5f, 0}, {0, 48}, {220, 28}}, WHITE, prompt);
     tm->imageTextStart = tm->imageImageTextStart->gameObject;
     if (prompt == engine::NO_PICTURE) {
+        // Without its picture the prompt is a text; the title tints it as it would the picture.
+        tm->imageImageTextStart->enabled = false;
+        tm->imageImageTextStart->raycastTarget = false;
         UiFactory::Label(tm->imageTextStart, "TextStart", Place{UiFactory::CENTER, {0, 0}, {220, 28}},
                          "TAP TO START", 18, engine::Color::FromBytes(243, 241, 219));
     }
@@ -264,7 +267,7 @@ void BuildClearData(TitleManager* tm) {
     engine::SceneObject* confirm = Dialog("CanvasClearDataConfirm", 40, "PanelClearDataConfirm");
     tm->canvasClearDataConfirm = confirm->parent;
     tm->textClearDataConfirm = UiFactory::Label(confirm, "TextClearDataConfirm",
-                                                Place{UiFactory::CENTER, {0, 30}, {360, 120}}, "", 14);
+                                                Place{UiFactory::CENTER, {0, 30}, {320, 120}}, "", 14);
     tm->textClearDataConfirmYes = LabelOf(TextButton(
         confirm, "ButtonClearDataYes", Place{UiFactory::CENTER, {-80, -66}, {120, 36}},
         [tm] { tm->PushClearDataYes(); }, " ", BUTTON_FONT));

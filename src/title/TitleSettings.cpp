@@ -11,6 +11,7 @@
 #include "title/TitleLinks.h"
 #include "title/TitleManager.h"
 #include "title/TitleTexts.h"
+#include "title/TitleWidgets.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ void ShowMuteState(engine::AudioSource* source, engine::SceneObject* buttonOn,
     SetActive(buttonOn, !muted);
     SetActive(buttonMuted, muted);
     for (auto* button : meterButtons) {
-        if (button != nullptr) {
-            button->interactable = !muted;
-        }
+        TitleWidgets::SetClickable(button, !muted);
     }
 }
 

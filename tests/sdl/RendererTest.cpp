@@ -15,7 +15,9 @@ using namespace sdltest;
 struct Frame {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
-    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)] | 0xFF000000u; }
+    std::uint32_t At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y * width + x)] | 0xFF000000u;
+    }
 };
 
 class RendererTest : public ::testing::Test {
@@ -130,7 +132,7 @@ TEST_F(RendererTest, RotationTurnsCounterClockwiseAboutThePivot) {
     auto* s = AddSprite("bar", engine::Engine::Get().pictures.Add(bar), 100, -100);
     s->gameObject->transform.rotation = 90;
     const Frame f = Render(1280, 720);
-    EXPECT_EQ(f.At(200, 2 * 80), RED);   // 20 world pixels above the pivot
+    EXPECT_EQ(f.At(200, 2 * 80), RED);    // 20 world pixels above the pivot
     EXPECT_EQ(f.At(200, 2 * 120), BLACK); // nothing below it
     EXPECT_EQ(f.At(2 * 120, 200), BLACK); // nor where the unturned bar would be
 }
@@ -224,10 +226,11 @@ TEST_F(RendererTest, CanvasesDrawOverTheWorldAnchoredToTheWindow) {
     const Frame wide = Render(1280, 720);
     EXPECT_EQ(wide.At(32, 720 - 32), BLUE); // the image covers the sprite under it
     EXPECT_EQ(wide.At(2 * 620, 720 - 40), GREEN);
-    // On 4:3 the canvas is 640x480 units at scale 1.5 and the right anchor follows the edge.
+    // On 4:3 the reference space is scaled by 1.5 and centred, 90 pixels above the bottom.
     const Frame narrow = Render(960, 720);
-    EXPECT_EQ(narrow.At(24, 720 - 24), BLUE);
-    EXPECT_EQ(narrow.At(960 - 30, 720 - 30), GREEN);
+    EXPECT_EQ(narrow.At(24, 606), BLUE);
+    EXPECT_EQ(narrow.At(930, 600), GREEN);
+    EXPECT_EQ(narrow.At(24, 700), BLACK);
 }
 
 TEST_F(RendererTest, AdPanelCoversEverything) {

@@ -16,7 +16,8 @@ constexpr std::uint32_t WHITE = 0xFFFFFFFFu;
 constexpr std::uint32_t BLACK = 0xFF000000u;
 
 // A w x h picture of one colour; the top-left marker x marker block is white.
-inline engine::PictureId AddPicture(const std::string& name, int w, int h, std::uint32_t colour, int marker = 0) {
+inline engine::PictureId AddPicture(const std::string& name, int w, int h, std::uint32_t colour,
+                                    int marker = 0) {
     engine::Picture p;
     p.name = name;
     p.width = w;

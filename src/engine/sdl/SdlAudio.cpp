@@ -20,6 +20,11 @@ SdlAudio::SdlAudio() : channelOwner(CHANNELS, nullptr) {
         return;
     }
     OpenDevice(true);
+    // SDL_mixer marks a paused channel with the tick count, so a pause in SDL's first
+    // millisecond (tick 0) would not take.
+    while (SDL_GetTicks64() == 0) {
+        SDL_Delay(1);
+    }
 }
 
 SdlAudio::~SdlAudio() {

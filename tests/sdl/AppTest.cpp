@@ -1,0 +1,94 @@
+#include "PngDecode.h"
+#include "SdlTestSupport.h"
+#include "engine/Engine.h"
+#include "engine/Ui.h"
+#include "engine/sdl/SdlApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Probe : engine::Behaviour {
+    int updates = 0;
+    bool sawSpace = false;
+    std::vector<bool> focus;
+    void Update() override {
+        ++updates;
+        sawSpace = sawSpace || engine::Engine::Get().input.GetKey(engine::Key::Space);
+    }
+    void OnFocus(bool hasFocus) override { focus.push_back(hasFocus); }
+};
+
+void PushKey(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.type = e.type;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+TEST(SdlAppTest, WithoutADisplayPlaySaysSoInsteadOfOpeningAnInvisibleWindow) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    engine::Engine::Reset(false);
+    engine::sdl::SdlApp app;
+    std::string error;
+    EXPECT_FALSE(app.Start(engine::sdl::AppOptions{}, error));
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+}
+
+TEST(SdlAppTest, RunsFixedStepsTakesKeysFocusAndEscapeAndWritesAScreenshot) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string shot = std::string(CB_BINARY_DIR) + "/test_sdl_window.png";
+    std::remove(shot.c_str());
+    setenv("CRATEBOUND_SCREENSHOT", shot.c_str(), 1);
+    setenv("CRATEBOUND_SCREENSHOT_STEPS", "3", 1);
+    setenv("CRATEBOUND_EXIT_AFTER_SCREENSHOT", "1", 1);
+
+    engine::Engine::Reset(false);
+    auto& world = engine::Engine::Get().world;
+    sdltest::AddSprite("box", sdltest::AddPicture("red", 32, 32, sdltest::RED), 16, -16);
+    auto* probe = world.AddComponent<Probe>(world.CreateObject("probe"));
+    engine::SceneObject* canvas = world.CreateObject("canvas");
+    world.AddComponent<engine::Canvas>(canvas);
+    engine::SceneObject* pauseObject = world.CreateObject("ButtonPause", canvas);
+    auto* pause = world.AddComponent<engine::Button>(pauseObject);
+    int pauseClicks = 0;
+    pause->onClick = [&pauseClicks] { ++pauseClicks; };
+
+    engine::sdl::SdlApp app;
+    std::string error;
+    ASSERT_TRUE(app.Start(engine::sdl::AppOptions{}, error)) << error;
+    PushKey(SDLK_SPACE, true);
+    PushKey(SDLK_ESCAPE, true);
+    PushKey(SDLK_ESCAPE, false);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&focus);
+
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_GE(engine::Engine::Get().frameCount, 3);
+    EXPECT_EQ(probe->updates, engine::Engine::Get().frameCount);
+    EXPECT_TRUE(probe->sawSpace);
+    EXPECT_EQ(probe->focus, (std::vector<bool>{false}));
+    EXPECT_EQ(pauseClicks, 1);
+
+    const sdltest::Decoded png = sdltest::Decode(sdltest::ReadFile(shot));
+    ASSERT_EQ(png.width, 1280u);
+    ASSERT_EQ(png.height, 720u);
+    EXPECT_EQ(png.pixels[30 * 1280 + 30] | 0xFF000000u, sdltest::RED);
+    EXPECT_EQ(png.pixels[100 * 1280 + 100] | 0xFF000000u, sdltest::BLACK);
+    std::remove(shot.c_str());
+    unsetenv("CRATEBOUND_SCREENSHOT");
+}
+
+} // namespace
