@@ -59,7 +59,7 @@ TEST(SdlAppTest, RunsFixedStepsTakesKeysFocusAndEscapeAndWritesAScreenshot) {
     auto* probe = world.AddComponent<Probe>(world.CreateObject("probe"));
     engine::SceneObject* canvas = world.CreateObject("canvas");
     world.AddComponent<engine::Canvas>(canvas);
-    engine::SceneObject* pauseObject = world.CreateObject("buttonPause", canvas);
+    engine::SceneObject* pauseObject = world.CreateObject("ButtonPause", canvas);
     auto* pause = world.AddComponent<engine::Button>(pauseObject);
     int pauseClicks = 0;
     pause->onClick = [&pauseClicks] { ++pauseClicks; };

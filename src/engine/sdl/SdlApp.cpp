@@ -160,6 +160,13 @@ void SdlApp::HandleKey(const SDL_KeyboardEvent& key) {
         return;
     }
     World& world = Engine::Get().world;
+    const bool covered = overlayShown && overlayShown();
+    if (mapped == Key::Escape && covered) {
+        if (down && key.repeat == 0 && closeOverlay) {
+            closeOverlay();
+        }
+        return;
+    }
     Engine::Get().input.KeyEvent(mapped, down);
     if (mapped == Key::Escape && key.repeat == 0) {
         if (down) {
@@ -203,6 +210,9 @@ void SdlApp::HandleEvent(const SDL_Event& event) {
         return;
     default:
         break;
+    }
+    if (overlayShown && overlayShown()) {
+        return;
     }
     controllers->HandleEvent(event, world);
     int ww = 0;
