@@ -7,11 +7,11 @@
 #include "app/InputScript.h"
 #include "app/MapFile.h"
 #include "app/RandomInput.h"
-#include "app/StageCheck.h"
 #include "app/StateJson.h"
 #include "app/UsageError.h"
 #include "scene/GameManager.h"
 #include "services/MemoryStore.h"
+#include "world/InvariantChecker.h"
 
 #include <cstdio>
 #include <iostream>
@@ -157,12 +157,12 @@ int RunSimChecked(int argc, char** argv) {
         if (!o.check) {
             return true;
         }
-        const std::string problem = CheckStage(gm);
-        if (problem.empty()) {
+        const std::optional<std::string> problem = InvariantChecker::Check(gm);
+        if (!problem) {
             return true;
         }
         std::fflush(stdout);
-        std::fprintf(stderr, "frame %lld: %s\n", f, problem.c_str());
+        std::fprintf(stderr, "frame %lld: %s\n", f, problem->c_str());
         return false;
     };
 

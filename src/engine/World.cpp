@@ -114,15 +114,18 @@ void World::Step() {
 }
 
 void World::StartPending() {
-    for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
-        if (b == nullptr || b->started || !b->enabled || b->gameObject->pendingDestroy ||
-            !b->gameObject->ActiveInHierarchy()) {
-            continue;
+    // As in a frame: a Start that loads a scene or destroys must not free what the loop holds.
+    RunHandler([&] {
+        for (std::size_t i = 0; i < behaviours.size(); ++i) {
+            Behaviour* b = behaviours[i];
+            if (b == nullptr || b->started || !b->enabled || b->gameObject->pendingDestroy ||
+                !b->gameObject->ActiveInHierarchy()) {
+                continue;
+            }
+            b->started = true;
+            b->Start();
         }
-        b->started = true;
-        b->Start();
-    }
+    });
 }
 
 void World::EndFrame() {

@@ -2,7 +2,6 @@
 
 #include "audio/SoundManager.h"
 #include "boot/AnalyticsLogManager.h"
-#include "content/Pictures.h"
 #include "engine/Engine.h"
 #include "physics/Common.h"
 #include "player/SpritePicture.h"
@@ -35,20 +34,6 @@ void PlaySound(engine::ClipId Sounds::*clip) {
 }
 
 } // namespace
-
-void PlayerManager::Awake() {
-    spriteStand = content::PictureList("player.stand");
-    spriteWalk = content::PictureList("player.walk");
-    spriteJump = content::PictureList("player.jump");
-    spriteFall = content::PictureList("player.fall");
-    spritePushTop = content::PictureList("player.pushTop");
-    spritePushMiddle = content::PictureList("player.pushMiddle");
-    spritePushBottom = content::PictureList("player.pushBottom");
-    spritePunch = content::PictureList("player.punch");
-    spriteMakeBox = content::PictureList("player.makeBox");
-    spriteMiss = content::PictureList("player.miss");
-    spriteClear = content::PictureList("player.clear");
-}
 
 engine::Color PlayerManager::MadeBoxColor(int stageNo, int alpha) {
     const auto a = static_cast<std::uint8_t>(alpha);

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "scene/GameManager.h"
+#include "scene/GameSceneWidgets.h"
 
 #include <functional>
 #include <string>
@@ -136,6 +137,8 @@ void BuildGameMainScene(World& world) {
     gm->canvasTutorial = MakeCanvas(world, "CanvasTutorial", 5, false);
     gm->canvasTutorial2 = MakeCanvas(world, "CanvasTutorial2", 5, false);
     gm->canvasAllClear = MakeCanvas(world, "CanvasAllClear", 5, false);
+
+    BuildPlayFlowWidgets(*gm); // outcome, hints, ads, texts and sound toggles
 }
 
 } // namespace

@@ -24,9 +24,12 @@
 #include "engine/Ui.h"
 #include "player/PlayerManager.h"
 #include "scene/StageMap.h"
+#include "scene/RequestInterstitial.h"
+#include "scene/RequestReward.h"
 #include "world/CollisionLayer.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class GameManager : public engine::Behaviour {
@@ -229,4 +232,110 @@ public:
     void CheckSoundMute();
     void SetCanvasPauseForEnd();
     void RequestAdInterstitial();
+    // ---- Stage outcome, hints, ads, texts and sound toggles (GameManagerOutcome.cpp,
+    // GameManagerHints.cpp, GameManagerAds.cpp, GameManagerTexts.cpp; widgets made by
+    // BuildPlayFlowWidgets in GameSceneWidgets.cpp).
+    static constexpr int HINT_MAX = 3;
+    static constexpr int HINT_STAGE_NUM = 20;
+    using HintPictures = std::array<engine::PictureId, HINT_MAX>; // NO_PICTURE: no such hint
+
+    // Hint pictures of stages 1 to 20 (scene data: pictures named "hint.stageNN.K").
+    HintPictures spriteHints01{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints02{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints03{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints04{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints05{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints06{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints07{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints08{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints09{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints10{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints11{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints12{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints13{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints14{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints15{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints16{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints17{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints18{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints19{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    HintPictures spriteHints20{engine::NO_PICTURE, engine::NO_PICTURE, engine::NO_PICTURE};
+    std::vector<HintPictures*> spriteHinsList;
+    std::array<engine::Button*, HINT_MAX> buttonHintsMovie{};
+    std::array<engine::Button*, HINT_MAX> buttonHints{};
+    int hintImageNo = 1;
+    engine::SceneObject* canvasHintConfirm = nullptr;
+    engine::SceneObject* canvasHintWait = nullptr;
+    engine::SceneObject* canvasHintError = nullptr;
+    engine::SceneObject* canvasHintImage = nullptr;
+    engine::Image* imageHint = nullptr;
+    engine::Text* textImageHint = nullptr;
+    engine::Text* textNoHint = nullptr;
+
+    // Pause panel parts that the final stage rearranges, and the sound toggles.
+    engine::SceneObject* panelPause = nullptr;
+    engine::SceneObject* buttonClose = nullptr;
+    engine::SceneObject* buttonRetry = nullptr;
+    engine::SceneObject* buttonMenu = nullptr;
+    engine::SceneObject* buttonButtonMusic = nullptr;
+    engine::SceneObject* buttonButtonMusicMute = nullptr;
+    engine::SceneObject* buttonButtonSound = nullptr;
+    engine::SceneObject* buttonButtonSoundMute = nullptr;
+
+    // Ads: the current wrappers, and those dropped by DestroyAd, kept until the scene goes so
+    // that a handler that leaves the scene never runs on a freed wrapper.
+    std::unique_ptr<RequestReward> requestReward;
+    std::unique_ptr<RequestInterstitial> requestInterstitial;
+    std::vector<std::unique_ptr<RequestReward>> droppedRewards;
+    std::vector<std::unique_ptr<RequestInterstitial>> droppedInterstitials;
+    engine::SceneObject* canvasRetryWait = nullptr;
+
+    // Labels the language sets.
+    engine::Text* textHint1movie = nullptr;
+    engine::Text* textHint2movie = nullptr;
+    engine::Text* textHint3movie = nullptr;
+    engine::Text* textHint1 = nullptr;
+    engine::Text* textHint2 = nullptr;
+    engine::Text* textHint3 = nullptr;
+    engine::Text* textHintConfirm = nullptr;
+    engine::Text* textHintConfirmYes = nullptr;
+    engine::Text* textHintConfirmNo = nullptr;
+    engine::Text* textHintWait = nullptr;
+    engine::Text* textHintError = nullptr;
+    engine::Text* textMove = nullptr;
+    engine::Text* textJump = nullptr;
+    engine::Text* textPunch = nullptr;
+    engine::Text* textMakeBox1 = nullptr;
+    engine::Text* textMakeBox2 = nullptr;
+    engine::Text* TextMenu1 = nullptr;
+    engine::Text* TextMenu2 = nullptr;
+
+    // Outcome.
+    void PushButtonNext();
+    void PushButtonRetry();
+    void PushButtonMenu();
+    void InitChangeScene();
+
+    // Hints.
+    void PushButtonHintMovie(int hintNo);
+    void PushButtonHintYes();
+    void PushButtonHintNo();
+    void PushButtonHintErrorOK();
+    void PushButtonHintImage(int hintNo);
+    void CloseHintImage();
+    void PushHintWait();
+    void ShowHint();
+    void RewardFailed();
+    // The hint pictures of the current stage; null on the final stage.
+    const HintPictures* StageHintPictures() const;
+
+    // Ads.
+    void DestroyAd();
+    void PushRetryWait();
+
+    // Sound toggles.
+    void PushButtonMusic();
+    void PushButtonMusicMute();
+    void PushButtonSound();
+    void PushButtonSoundMute();
 };
