@@ -128,15 +128,40 @@ TEST(PlayerPunch, BreakingABoxFreesItsCellAtOnceAndSpraysEightToFourteenPieces) 
 TEST(PlayerPunch, ThrowsALeverAndSparksOnIt) {
     Scenario s(WithCells(scenario::Floor(), {{10, 0, 9999}, {10, 4, 1000}}));
     s.PlacePlayer(CellX(4) - 16 - 7, CellY(10));
+    LeverManager* lever = s.gm().leverManagerList.front();
     s.Step();
     s.Hold("P");
     s.Step(3);
+    EXPECT_TRUE(s.gm().leverFlag);
+    EXPECT_EQ(lever->state, STATE::LEVER_ON);
+    EXPECT_EQ(s.audio.Count(s.audio.sounds->leverSE), 1);
     ASSERT_EQ(s.CountObjects("PunchHitEffect"), 1);
     for (const auto& o : engine::Engine::Get().world.Objects()) {
         if (o->name == "PunchHitEffect") {
             EXPECT_EQ(o->transform.position.x, CellX(4));
             EXPECT_EQ(o->transform.position.y, CellY(10));
         }
+    }
+    s.Hold("");
+    s.Step(10);
+    EXPECT_EQ(s.CountObjects("PunchHitEffect"), 0);
+}
+
+TEST(PlayerPunch, KnocksACannonOffTowardsTheSideItFaces) {
+    for (const bool facesLeft : {false, true}) {
+        // A floor cannon ahead of the character: column 4 facing right, column 0 facing left.
+        Scenario s(
+            WithCells(scenario::Floor(), {{10, 2, facesLeft ? 9998 : 9999}, {10, facesLeft ? 0 : 4, 600}}));
+        CannonManager* cannon = s.gm().cannonManagerList.front();
+        s.PlacePlayer(facesLeft ? cannon->X() + 10 + 7 : cannon->X() - 10 - 7, CellY(10));
+        s.Step();
+        s.Hold("P");
+        s.Step(3);
+        EXPECT_EQ(cannon->state, STATE::CANNON_BREAK) << (facesLeft ? "left" : "right");
+        EXPECT_EQ(s.audio.Count(s.audio.sounds->breakCannonSE), 1);
+        const float x = cannon->X();
+        s.Step();
+        EXPECT_EQ(cannon->X() < x, facesLeft) << "flies away from the character";
     }
 }
 
