@@ -109,8 +109,10 @@ TEST(StageShot, EveryStageShowsEachObjectsPictureWhereTheObjectIs) {
             // world units here: the playfield and the canvas share the 640x360 frame).
             for (engine::SceneObject* w : engine::WidgetDrawOrder(world)) {
                 const auto* image = w->GetComponent<engine::Image>();
-                covered = covered || (image != nullptr && image->enabled && image->color.a > 0 &&
-                                      engine::CanvasRect(*w).Contains(engine::Vec2{px, 360 + py}));
+                const auto* text = w->GetComponent<engine::Text>();
+                const bool drawsThere = (image != nullptr && image->enabled && image->color.a > 0) ||
+                                        (text != nullptr && text->enabled && !text->text.empty());
+                covered = covered || (drawsThere && engine::CanvasRect(*w).Contains(engine::Vec2{px, 360 + py}));
             }
             if (covered) {
                 continue;
