@@ -2,14 +2,13 @@
 
 #include "app/Commands.h"
 #include "app/FrontEnd.h"
+#include "boot/AnalyticsLogManager.h"
 #include "boot/BootScene.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlApp.h"
 #include "scene/GameMainScene.h"
 #include "scene/GameManager.h"
-#include "services/DataDirectory.h"
-#include "services/LocalAds.h"
-#include "services/SqliteStore.h"
+#include "services/DesktopServices.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,24 +87,23 @@ int RunPlay(int argc, char** argv) {
     if (const int code = Parse(argc, argv, o); code != 0) {
         return code;
     }
-    const DataDirectoryResult dir = ResolveDataDirectory(o.dataDir);
-    if (dir.path.empty()) {
-        std::fprintf(stderr, "cratebound: %s\n", dir.error.c_str());
-        return 1;
-    }
-
     engine::Engine::Get().store = nullptr;
     engine::Engine::Reset(false);
-    // Window first: without a display nothing else is worth starting.
+    // Window first: without a display nothing else is worth starting (nor any file made).
     engine::sdl::SdlApp app;
     std::string error;
     if (!app.Start(o.app, error)) {
         std::fprintf(stderr, "cratebound: %s\n", error.c_str());
         return 1;
     }
-    SqliteStore store(dir.path);
-    LocalAds ads(o.ads);
-    FrontEnd::SetUp(store, &ads, o.scene);
+    std::optional<DesktopServices> services = DesktopServices::Open(o.dataDir, o.ads, error);
+    if (!services) {
+        std::fprintf(stderr, "cratebound: %s\n", error.c_str());
+        return 1;
+    }
+    LocalAds& ads = *services->ads;
+    AnalyticsLogManager::service = services->analytics.get();
+    FrontEnd::SetUp(*services->store, &ads, o.scene);
     app.Drawer()->adPanel = [&ads](engine::sdl::AdPanelView& view) { return FrontEnd::AdPanel(&ads, view); };
     app.overlayShown = [&ads] { return ads.Overlay() != nullptr; };
     app.closeOverlay = [&ads] { ads.CloseOverlay(); };
@@ -118,10 +116,8 @@ int RunPlay(int argc, char** argv) {
         world.LoadScene(BootScene::NAME);
     }
     const int code = app.Run();
-    store.Flush();
-    auto& e = engine::Engine::Get();
-    e.ads = nullptr;
-    e.store = nullptr;
+    services->Uninstall();
+    AnalyticsLogManager::service = nullptr;
     engine::Engine::Reset(false);
     return code;
 }

@@ -4,10 +4,10 @@
 #include "app/HeadlessRun.h"
 #include "app/InputScript.h"
 #include "app/MapFile.h"
-#include "app/StateNames.h"
 #include "app/UsageError.h"
 #include "scene/GameManager.h"
 #include "services/MemoryStore.h"
+#include "world/EnumNames.h"
 
 #include <cstdio>
 #include <optional>
@@ -54,7 +54,7 @@ bool Replay(const Solution& s) {
         std::printf("%s: not cleared: no player after %lld frames\n", s.path.c_str(), total);
     } else {
         std::printf("%s: not cleared: player %s at (%s, %s) after %lld frames\n", s.path.c_str(),
-                    NameOf(p->state), Number(p->X()).c_str(), Number(p->Y()).c_str(), total);
+                    ToString(p->state), Number(p->X()).c_str(), Number(p->Y()).c_str(), total);
     }
     return false;
 }

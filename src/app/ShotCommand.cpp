@@ -8,7 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/PngWriter.h"
 #include "engine/Runner.h"
+#include "engine/sdl/Controllers.h"
 #include "engine/sdl/Offscreen.h"
+#include "engine/sdl/WidgetPress.h"
 #include "scene/GameMainScene.h"
 #include "scene/GameManager.h"
 #include "services/LocalAds.h"
@@ -31,13 +33,15 @@ struct ShotOptions {
     int height = 720;
     std::string lang;
     bool debugOutlines = false;
+    bool pause = false; // press the pause button after the frames
 };
 
 int Usage(const char* message) {
     std::fprintf(stderr,
                  "cratebound shot: %s\n"
                  "usage: cratebound shot --out FILE.png [--scene title|game] [--stage N] [--frames K]\n"
-                 "                       [--input-file F] [--size WxH] [--lang en|ja] [--debug-outlines]\n",
+                 "                       [--input-file F] [--size WxH] [--lang en|ja] [--pause]\n"
+                 "                       [--debug-outlines]\n",
                  message);
     return 2;
 }
@@ -74,6 +78,8 @@ int Parse(int argc, char** argv, ShotOptions& o) {
         long n = 0;
         if (arg == "--debug-outlines") {
             o.debugOutlines = true;
+        } else if (arg == "--pause") {
+            o.pause = true;
         } else if (!hasValue) {
             return Usage(("missing value or unknown option: " + arg).c_str());
         } else if (arg == "--out") {
@@ -192,7 +198,16 @@ int RunShot(int argc, char** argv) {
     }
 
     int code = 0;
-    {
+    if (o.pause) {
+        const char* name = engine::sdl::Controllers::WidgetName(engine::sdl::Controllers::Action::PAUSE);
+        if (engine::sdl::PressNamedButton(e.world, name)) {
+            engine::sdl::ReleaseNamedButton(e.world, name);
+        } else {
+            std::fprintf(stderr, "cratebound shot: --pause: no pause button is shown\n");
+            code = 1;
+        }
+    }
+    if (code == 0) {
         engine::sdl::Offscreen target(o.width, o.height);
         if (!target.Ok()) {
             std::fprintf(stderr, "cratebound shot: no offscreen renderer: %s\n", target.Error().c_str());

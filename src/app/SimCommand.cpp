@@ -7,14 +7,17 @@
 #include "app/InputScript.h"
 #include "app/MapFile.h"
 #include "app/RandomInput.h"
-#include "app/StageCheck.h"
 #include "app/StateJson.h"
 #include "app/UsageError.h"
 #include "scene/GameManager.h"
+#include "services/DataDirectory.h"
 #include "services/MemoryStore.h"
+#include "services/SqliteStore.h"
+#include "world/InvariantChecker.h"
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -134,13 +137,25 @@ int RunSimChecked(int argc, char** argv) {
     const long long frames =
         o.frames.value_or(o.randomInput ? RANDOM_INPUT_DEFAULT_FRAMES : script.FrameCount());
 
-    // The in-memory store: a headless run leaves no saved data behind.
-    MemoryStore store;
+    // The in-memory store unless asked otherwise: a headless run leaves no saved data behind.
+    MemoryStore memoryStore;
+    std::unique_ptr<SqliteStore> sqliteStore;
+    engine::KeyValueStore* store = &memoryStore;
     if (o.dataDir) {
-        std::fprintf(stderr, "cratebound sim: --data-dir: saved data is kept in memory in this build\n");
+        const DataDirectoryResult dir = ResolveDataDirectory(o.dataDir);
+        if (dir.path.empty()) {
+            throw UsageError("--data-dir: " + dir.error);
+        }
+        sqliteStore = std::make_unique<SqliteStore>(dir.path);
+        store = sqliteStore.get();
     }
+    // Whatever the run wrote is made durable on every way out.
+    struct FlushOnExit {
+        engine::KeyValueStore* store;
+        ~FlushOnExit() { store->Flush(); }
+    } flushOnExit{store};
     RandomInput random(seed);
-    HeadlessRun run(stageNo, map ? &*map : nullptr, seed, &store);
+    HeadlessRun run(stageNo, map ? &*map : nullptr, seed, store);
 
     if (o.ascii) {
         std::fputs(AsciiLegend().c_str(), stdout);
@@ -157,12 +172,12 @@ int RunSimChecked(int argc, char** argv) {
         if (!o.check) {
             return true;
         }
-        const std::string problem = CheckStage(gm);
-        if (problem.empty()) {
+        const std::optional<std::string> problem = InvariantChecker::Check(gm);
+        if (!problem) {
             return true;
         }
         std::fflush(stdout);
-        std::fprintf(stderr, "frame %lld: %s\n", f, problem.c_str());
+        std::fprintf(stderr, "frame %lld: %s\n", f, problem->c_str());
         return false;
     };
 
@@ -170,9 +185,7 @@ int RunSimChecked(int argc, char** argv) {
     if (!check(*gm, 0)) {
         return EXIT_CHECK_FAILED;
     }
-    if (frames == 0 || 0 % o.every == 0) {
-        print(*gm, 0);
-    }
+    print(*gm, 0); // frame 0 is always one of the frames asked for
     for (long long f = 1; f <= frames; ++f) {
         run.StepFrame(o.randomInput ? random.Next() : script.KeysAt(f - 1));
         gm = run.Gm();

@@ -1,7 +1,7 @@
 #include "app/StateJson.h"
 
-#include "app/StateNames.h"
 #include "scene/GameManager.h"
+#include "world/EnumNames.h"
 
 #include <charconv>
 
@@ -68,12 +68,12 @@ std::string Hit(const ManagerBase& mb) {
 JsonObject Common(const ManagerBase& mb) {
     JsonObject o;
     o.Int("id", mb.ID)
-        .Str("type", NameOf(mb.type))
-        .Str("subType", NameOf(mb.subType))
+        .Str("type", ToString(mb.type))
+        .Str("subType", ToString(mb.subType))
         .Num("x", mb.X())
         .Num("y", mb.Y())
-        .Str("state", NameOf(mb.state))
-        .Str("moveState", NameOf(mb.moveState))
+        .Str("state", ToString(mb.state))
+        .Str("moveState", ToString(mb.moveState))
         .Num("dir", mb.dir)
         .Bool("onGround", mb.onGround)
         .Num("addPower", mb.addPower)
@@ -84,10 +84,10 @@ JsonObject Common(const ManagerBase& mb) {
 // The fields of each kind that its behaviour turns on.
 void Own(JsonObject&, const ManagerBase&) {}
 void Own(JsonObject& o, const TrapManager& mb) {
-    o.Str("positionType", NameOf(mb.positionType));
+    o.Str("positionType", ToString(mb.positionType));
 }
 void Own(JsonObject& o, const CannonManager& mb) {
-    o.Str("positionType", NameOf(mb.positionType)).Int("count", mb.count);
+    o.Str("positionType", ToString(mb.positionType)).Int("count", mb.count);
 }
 void Own(JsonObject& o, const LiftManager& mb) {
     o.Num("neutralX", mb.neutralX)
@@ -160,8 +160,8 @@ std::string BulletsJson(const GameManager& gm) {
                    .Int("index", b->index)
                    .Num("x", b->X())
                    .Num("y", b->Y())
-                   .Str("state", NameOf(b->state))
-                   .Str("moveState", NameOf(b->moveState))
+                   .Str("state", ToString(b->state))
+                   .Str("moveState", ToString(b->moveState))
                    .Done();
     }
     return out + "]";
@@ -176,7 +176,7 @@ std::string PlayerJson(const GameManager& gm) {
         .Int("id", p->ID)
         .Num("x", p->X())
         .Num("y", p->Y())
-        .Str("state", NameOf(p->state))
+        .Str("state", ToString(p->state))
         .Num("dir", p->dir)
         .Bool("turn", p->turn)
         .Bool("onGround", p->onGround)

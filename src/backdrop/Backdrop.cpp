@@ -16,7 +16,7 @@ engine::SceneObject* Layer(const char* name, const char* picture, int order) {
     obj->transform.position = {320, -180, 0};
     auto* renderer = world.AddComponent<engine::SpriteRenderer>(obj);
     renderer->picture = content::FirstPicture(picture);
-    renderer->sortingLayer = "Background";
+    renderer->sortingLayer = "Back";
     renderer->sortingOrder = order;
     return obj;
 }

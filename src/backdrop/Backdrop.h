@@ -1,5 +1,5 @@
 #pragma once
-// Builds the backdrop of a scene. Everything sits on the "Background" sorting layer, which the
+// Builds the backdrop of a scene. Everything sits on the "Back" sorting layer, which the
 // renderer draws behind every other layer; inside it the sky is at order -10, stars at 0,
 // clouds at 1 to 3 and the sea strip at 5.
 
@@ -16,7 +16,7 @@ void BuildPlayBackdrop(GameManager& gm);
 
 // The title scene: a slow band of clouds in front of the title background (version 1 and 3:
 // day clouds; version 2: night clouds and twinkling stars). Title backgrounds should sit on
-// the "Background" layer at order -10 or below.
+// the "Back" layer at order -10 or below.
 void BuildTitleBackdrop(int titleVersion);
 
 } // namespace backdrop

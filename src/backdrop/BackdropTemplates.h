@@ -1,6 +1,6 @@
 #pragma once
 // The backdrop's templates: clouds, stars and shooting stars as scene objects on the
-// "Background" sorting layer, with their controllers holding their picture lists.
+// "Back" sorting layer, with their controllers holding their picture lists.
 
 #include "backdrop/BackGroundCloudManager.h"
 #include "backdrop/ShootingStarManager.h"
@@ -10,7 +10,7 @@
 
 namespace backdrop {
 
-// Sorting orders inside the "Background" layer, back to front.
+// Sorting orders inside the "Back" layer, back to front.
 constexpr int ORDER_SKY = -10;
 constexpr int ORDER_STAR = 0;
 constexpr int ORDER_SEA = 5;

@@ -31,7 +31,7 @@
 //   player.stand 1, player.walk 6, player.jump 1, player.fall 1, player.pushTop 6,
 //   player.pushMiddle 6, player.pushBottom 6, player.punch 3, player.makeBox 4, player.miss 1,
 //   player.clear 11
-// Backdrop (sorting layer "Background"):
+// Backdrop (sorting layer "Back"):
 //   backdrop.daySky 1, backdrop.daySea 1, backdrop.nightSky 1, backdrop.nightSea 1 (640x360 each,
 //   anchor at the centre, placed at (320, -180)), cloud 8 (0..5 day layers front A/B, middle A/B,
 //   back A/B; 6, 7 night; 960x360 bands placed at y = -180), star 3, shootingStar 8,
@@ -39,12 +39,14 @@
 // Title scene (screen space, 640x360 reference):
 //   title.back 3 (880x360, one per title version), title.chara 3, title.logo.en 3,
 //   title.logo.ja 3, title.logo 6 (the two languages interleaved: 2 x (version - 1) Japanese,
-//   one more English); backgrounds 880x360, characters 160x160, logos 400x96, anchor at the centre
+//   one more English); backgrounds 880x360, characters 160x160, logos 400x96, anchor at the
+//   centre; title.start 1 (220x28 start prompt, white so the code's tint decides its colour)
 // Interface (canvas units):
 //   ui.button.left, ui.button.right, ui.button.jump, ui.button.punch, ui.button.makeBox,
 //   ui.button.makeBoxDisabled (56x56 round control buttons); ui.button.pause, ui.button.close,
 //   ui.button.retry, ui.button.menu, ui.button.next, ui.button.hint, ui.button.musicOn,
-//   ui.button.musicOff, ui.button.soundOn, ui.button.soundOff (40x40 icon buttons);
+//   ui.button.musicOff, ui.button.soundOn, ui.button.soundOff, ui.setting, ui.minus, ui.plus
+//   (40x40 icon buttons);
 //   ui.button.plain (96x32 text button), ui.button.stage (40x40 stage-select tile),
 //   ui.volume.on, ui.volume.off (10x20 meter cells); ui.panel (96x96, 9-slice with 16-texel
 //   borders), ui.panel.dark (96x96, 9-slice), ui.shade (8x8 plain dim over the screen);

@@ -117,9 +117,9 @@ Picture CloudBand(int index) {
     Dice dice(1000u + static_cast<std::uint32_t>(index) * 7919u);
     const bool night = index >= 6;
     const int layer = night ? 1 : index / 2; // 0 front, 1 middle, 2 back
-    const float baseY[] = {300, 205, 120};
-    const float sizes[] = {58, 40, 24};
-    const int alphas[] = {255, 235, 190};
+    const float baseY[] = {312, 200, 112};
+    const float sizes[] = {46, 32, 20};
+    const int alphas[] = {250, 225, 180};
     const int count = layer == 0 ? 4 : (layer == 1 ? 5 : 7);
     for (int i = 0; i < count; ++i) {
         const float cx =

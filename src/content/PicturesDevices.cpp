@@ -163,6 +163,15 @@ std::vector<Picture> JumpRamps() {
         // Base.
         FillRect(p, 1, 25, 30, 7, STEEL);
         FillRect(p, 1, 25, 30, 1, IRON_LIGHT);
+        // Plate.
+        FillRect(p, 0, top, 32, 5, RED);
+        FillRect(p, 0, top, 32, 2, Mix(RED, WHITE, 0.45f));
+        FillRect(p, 0, top + 4, 32, 1, RED_DARK);
+        FillRect(p, 11, top + 1, 10, 2, WHITE);
+        // Side rails keep the outline on the hit box's edges.
+        FillRect(p, 0, top + 5, 1, 25 - top - 5, DARK);
+        FillRect(p, 31, top + 5, 1, 25 - top - 5, DARK);
+        FillRect(p, 0, top + 5, 32, 25 - top - 5, Rgb(40, 30, 50, 110));
         // Spring between plate and base.
         const int springTop = top + 5;
         const int springBottom = 25;
@@ -175,15 +184,6 @@ std::vector<Picture> JumpRamps() {
             const float x1 = t % 2 == 0 ? 24.0f : 8.0f;
             ThickLine(p, x0, y0, x1, y1, 2.2f, IRON_LIGHT);
         }
-        // Plate.
-        FillRect(p, 0, top, 32, 5, RED);
-        FillRect(p, 0, top, 32, 2, Mix(RED, WHITE, 0.45f));
-        FillRect(p, 0, top + 4, 32, 1, RED_DARK);
-        FillRect(p, 11, top + 1, 10, 2, WHITE);
-        // Side rails keep the outline on the hit box's edges.
-        FillRect(p, 0, top + 5, 1, 25 - top - 5, DARK);
-        FillRect(p, 31, top + 5, 1, 25 - top - 5, DARK);
-        FillRect(p, 0, top + 5, 32, 25 - top - 5, Rgb(40, 30, 50, 110));
         InnerOutline(p, OUTLINE);
         out.push_back(p);
     }

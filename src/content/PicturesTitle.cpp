@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace content {
@@ -48,10 +49,21 @@ Picture Back(int version) {
     const Argb lows[] = {Rgb(206, 236, 250), Rgb(70, 56, 120), Rgb(255, 222, 150)};
     GradientRect(p, 0, 0, 880, 280, tops[version - 1], lows[version - 1]);
     if (version == 2) {
+        std::uint32_t seed = 2024;
+        auto next = [&seed](int range) {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+        };
         for (int i = 0; i < 220; ++i) {
-            const int x = (i * 7919) % 880;
-            const int y = (i * 104729) % 250;
-            Blend(p, x, y, Rgb(255, 255, 230, 60 + (i * 37) % 190));
+            const int x = next(880);
+            const int y = next(250);
+            Blend(p, x, y, Rgb(255, 255, 230, 60 + next(190)));
+            if (i % 15 == 0) {
+                Blend(p, x - 1, y, Rgb(255, 255, 230, 90));
+                Blend(p, x + 1, y, Rgb(255, 255, 230, 90));
+                Blend(p, x, y - 1, Rgb(255, 255, 230, 90));
+                Blend(p, x, y + 1, Rgb(255, 255, 230, 90));
+            }
         }
         FillCircle(p, 700, 70, 26, Rgb(250, 246, 220));
         FillCircle(p, 690, 62, 6, Rgb(226, 222, 196));
@@ -144,6 +156,17 @@ Picture Logo(int version, bool japanese) {
     return p;
 }
 
+// The blinking start prompt, white so the code's tint sets its colour.
+Picture StartPrompt() {
+    Picture p = Blank("title.start", 220, 28);
+    const std::string text = "TAP TO START";
+    const int w = TextWidth(text, 3);
+    Text(p, (220 - w) / 2 + 1, 5, text, Rgb(60, 50, 70, 160), 3);
+    Text(p, (220 - w) / 2, 4, text, WHITE, 3);
+    OuterOutline(p, OUTLINE);
+    return p;
+}
+
 } // namespace
 
 void PaintTitle(const RegisterList& add) {
@@ -165,6 +188,7 @@ void PaintTitle(const RegisterList& add) {
     add("title.logo.en", std::move(en));
     add("title.logo.ja", std::move(ja));
     add("title.logo", std::move(both));
+    add("title.start", {StartPrompt()});
 }
 
 } // namespace content

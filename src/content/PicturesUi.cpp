@@ -178,6 +178,20 @@ void PaintUi(const RegisterList& add) {
             ThickLine(p, 33, 14, 26, 24, 3, WHITE);
         })});
 
+    add("ui.setting", {IconButton("ui.setting", grey, [](Picture& p) {
+            for (int k = 0; k < 8; ++k) {
+                const float a = static_cast<float>(k) * 0.785398f;
+                ThickLine(p, 20, 19, 20 + std::cos(a) * 12, 19 + std::sin(a) * 12, 4.5f, WHITE);
+            }
+            FillCircle(p, 20, 19, 9, WHITE);
+            FillCircle(p, 20, 19, 4, grey);
+        })});
+    add("ui.minus", {IconButton("ui.minus", blue, [](Picture& p) { FillRect(p, 10, 16, 20, 6, WHITE); })});
+    add("ui.plus", {IconButton("ui.plus", blue, [](Picture& p) {
+            FillRect(p, 10, 16, 20, 6, WHITE);
+            FillRect(p, 17, 9, 6, 20, WHITE);
+        })});
+
     Picture plain = Blank("ui.button.plain", 96, 32);
     RoundRect(plain, 0, 1, 96, 31, 8, Rgb(0, 0, 0, 90));
     RoundRect(plain, 0, 0, 96, 30, 8, OUTLINE);

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int DEBRIS_SORTING_ORDER = 20;
+constexpr int DEBRIS_SORTING_ORDER = 11; // in front of the character
 constexpr float DEBRIS_GRAVITY = 0.5f;
 constexpr float DEBRIS_SPREAD = 1.5f; // sideways speed between neighbouring pieces
 } // namespace

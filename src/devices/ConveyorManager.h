@@ -1,5 +1,5 @@
 #pragma once
-// A conveyor belt: a loose object that carries what stands on it.
+// A conveyor belt: a loose object that carries what stands on it one pixel per sweep.
 
 #include "engine/SpriteRenderer.h"
 #include "world/ManagerBase.h"
@@ -10,5 +10,10 @@ class ConveyorManager : public ManagerBase {
 public:
     GameManager* gm = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
-    std::vector<engine::PictureId> sprites;
+    std::vector<engine::PictureId> sprites; // 0 to 2 running right, 3 to 5 running left
+
+    static constexpr int BELT_LOOP_FRAMES = 45;
+
+    void SpriteAnimetion();
+    void ConveyorCalc();
 };

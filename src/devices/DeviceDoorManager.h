@@ -1,5 +1,6 @@
 #pragma once
-// A door that slides open while a switch is pressed.
+// A door that retracts into the ceiling while any switch is pressed and comes down again, without
+// pushing, when none is.
 
 #include "engine/SpriteRenderer.h"
 #include "world/ManagerBase.h"
@@ -10,7 +11,18 @@ class DeviceDoorManager : public ManagerBase {
 public:
     GameManager* gm = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
-    std::vector<engine::PictureId> sprites;
+    std::vector<engine::PictureId> sprites; // index 32 - (HITSPACE_UP + HITSPACE_DOWN); none when open
+
+private:
+    int doorSpeed = 2; // pixels per frame
+
+public:
+    static constexpr float BOTTOM_CLOSED = 16;
+    static constexpr float BOTTOM_OPEN = -16;
 
     void DeviceDoorCalc();
+
+private:
+    void ShowOpening();
+    void MakeSlamDust();
 };

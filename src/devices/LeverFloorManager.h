@@ -10,8 +10,8 @@ class LeverFloorManager : public ManagerBase {
 public:
     GameManager* gm = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
-    std::vector<engine::PictureId> sprites;
-    bool onFlag = false; // solid and in the fixed layer
+    std::vector<engine::PictureId> sprites; // 0 solid, 1 open
+    bool onFlag = false;                    // public so that the state dump can show it
 
     void LeverFloorCalc();
 };

@@ -10,11 +10,20 @@ class LiftManager : public ManagerBase {
 public:
     GameManager* gm = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
-    std::vector<engine::PictureId> sprites;
+    std::vector<engine::PictureId> sprites; // one per size, chosen by the builder
     float limitLeft = 0;
     float limitRight = 0;
     float limitUp = 0;
     float limitDown = 0;
     float neutralX = 0;
     float neutralY = 0;
+
+    // One pixel of travel; called by GameManager::LiftCalc in group order.
+    void LiftCalc();
+
+private:
+    bool verticalFlag = false; // decided by the first step that moves up or down, then kept
+
+    void Reverse();
+    void KeepWithinLimits();
 };

@@ -191,6 +191,6 @@ void Common::DestroyProcess(ManagerBase* mb, int listIndex) {
     default:
         break;
     }
-    // Outside a frame the engine frees it at once: mb must not be touched after this.
+    // Freed at the end of the frame; it gets no further calls.
     engine::Engine::Get().world.Destroy(mb->gameObject);
 }

@@ -18,7 +18,7 @@ public:
     std::vector<engine::PictureId> sprites;
     BoxManager* bm = nullptr;
 
-    static constexpr int RIPPLE_SORTING_ORDER = 31;
+    static constexpr int RIPPLE_SORTING_ORDER = 11;
 
     void Update() override;
 

@@ -24,9 +24,6 @@ public:
     std::vector<engine::PictureId> spriteMiss;
     std::vector<engine::PictureId> spriteClear;
 
-    // Fills the picture lists from the "player.*" lists (the generic template knows only `sprites`).
-    void Awake() override;
-
     void PlayerCalc();
     void PlayerMiss();
     // Ends a running punch or box making (a jump ramp's launch).
@@ -42,8 +39,8 @@ public:
     int ClearCount() const { return clearCount; }
     float MakeBoxAdjust() const { return makeBoxAdjust; }
 
-    static constexpr int BOX_SORTING_ORDER = 0;
-    static constexpr int EFFECT_SORTING_ORDER = 30;
+    static constexpr int BOX_SORTING_ORDER = 2;     // with the other loose objects
+    static constexpr int EFFECT_SORTING_ORDER = 11; // just in front of the character
 
 private:
     void MainCalc();

@@ -264,8 +264,9 @@ void TitleManager::PushClearDataOK() {
 
 void TitleManager::OpenLink(const std::string& url) {
     const auto& openUrl = engine::Engine::Get().platform.openUrl;
+    // A link that cannot be opened is not the player's problem to solve, but a maintainer's to see.
     if (!openUrl || !openUrl(url)) {
-        DebugManager::Log("URL を開けません: " + url);
+        engine::Engine::Get().platform.ErrorLog("could not open link: " + url);
     }
 }
 

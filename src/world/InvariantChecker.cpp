@@ -13,6 +13,7 @@ namespace {
 constexpr int LAYER_COUNT = 6;
 constexpr int NO_LAYER = -1;
 constexpr int MAX_ID = 9999;
+constexpr int CHUNK = 32; // cells tested at once in the stray scan
 const char* const LAYER_NAMES[LAYER_COUNT] = {"mapPassFix",  "mapPassObject", "mapPassTrap",
                                               "mapPassBObj", "mapPassBFloor", "mapPassPlayer"};
 
@@ -193,20 +194,22 @@ private:
                 continue;
             }
             ++filled;
-            std::ostringstream where;
-            where << name << " slot " << slot << " holds " << Describe(*mb) << ": ";
+            // Worded only when something is wrong: this runs after every frame.
+            auto where = [&] {
+                return std::string(name) + " slot " + std::to_string(slot) + " holds " + Describe(*mb) + ": ";
+            };
             if (mb->index != static_cast<int>(slot)) {
-                Fail(where.str() + "its index is " + std::to_string(mb->index));
+                Fail(where() + "its index is " + std::to_string(mb->index));
                 return;
             }
             if (mb->type != type) {
-                Fail(where.str() + "its type should be " + ToString(type));
+                Fail(where() + "its type should be " + ToString(type));
                 return;
             }
             // Bullets carry no ID; every other kind is its base plus its slot.
             const int id = idBase < 0 ? -1 : idBase + static_cast<int>(slot);
             if (mb->ID != id) {
-                Fail(where.str() + "its ID should be " + std::to_string(id));
+                Fail(where() + "its ID should be " + std::to_string(id));
                 return;
             }
             int inList = 0;
@@ -214,7 +217,7 @@ private:
                 inList += entry == mb ? 1 : 0;
             }
             if (inList != 1) {
-                Fail(where.str() + "it is in " + name + "List " + std::to_string(inList) + " times");
+                Fail(where() + "it is in " + name + "List " + std::to_string(inList) + " times");
                 return;
             }
             Register(*mb);
@@ -316,11 +319,22 @@ private:
             const CollisionLayer& layer = LayerAt(gm, layerIndex);
             for (int row = area.top; row <= area.bottom; ++row) {
                 const std::int32_t* line = layer.Row(row);
-                for (int column = area.left; column <= area.right; ++column) {
-                    const int found = line[column];
-                    if (found != 0 && !Belongs(found, layerIndex, column, row)) {
-                        Stray(found, layerIndex, column, row);
-                        return;
+                for (int chunk = area.left; chunk <= area.right; chunk += CHUNK) {
+                    const int end = std::min(chunk + CHUNK, area.right + 1);
+                    // Most cells are empty: skip a run of them with one test.
+                    std::int32_t any = 0;
+                    for (int column = chunk; column < end; ++column) {
+                        any |= line[column];
+                    }
+                    if (any == 0) {
+                        continue;
+                    }
+                    for (int column = chunk; column < end; ++column) {
+                        const int found = line[column];
+                        if (found != 0 && !Belongs(found, layerIndex, column, row)) {
+                            Stray(found, layerIndex, column, row);
+                            return;
+                        }
                     }
                 }
             }

@@ -2,9 +2,11 @@
 // and flags of input scripts, and every kind of bad input (FILE:LINE: message, exit 2, no state).
 
 #include "app/ToolRunner.h"
+#include "services/SqliteStore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,8 @@ using test::Lines;
 using test::RunTool;
 using test::ScratchDir;
 
-// A floor with the player on it: 12 rows of 20 codes.
-std::string MapText(int playerCells = 1, int shortRow = -1) {
+// A floor with the player on it: 12 rows of 20 codes; goal doors at the columns given.
+std::string MapText(int playerCells = 1, int shortRow = -1, std::vector<int> doorColumns = {}) {
     std::string text = "# a small test map\n";
     for (int r = 0; r < 12; ++r) {
         std::string row;
@@ -28,6 +30,8 @@ std::string MapText(int playerCells = 1, int shortRow = -1) {
                 code = 9999;
             } else if (r == 6 && c == 10 && playerCells >= 2) {
                 code = 9998;
+            } else if (r == 6 && std::find(doorColumns.begin(), doorColumns.end(), c) != doorColumns.end()) {
+                code = 9800;
             }
             row += (c == 0 ? "" : (c % 2 ? " " : ",")) + std::to_string(code);
         }
@@ -139,6 +143,45 @@ TEST(Sim, RandomInputRepeatsForTheSameSeed) {
     ASSERT_EQ(a.exitCode, 0) << a.err;
     EXPECT_EQ(Lines(a.out).size(), 5u);
     EXPECT_EQ(a.out, b.out);
+}
+
+TEST(Sim, UntilClearStopsAtTheClearFrame) {
+    ScratchDir dir;
+    const std::string map = dir.Write("door.map", MapText(1, -1, {6}));
+    const auto r = RunTool({"sim", "--map", map, "--input", "200 R", "--until-clear", "--every", "1000"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 2u) << "frame 0 and the clear frame";
+    EXPECT_NE(lines[1].find("\"state\":\"PLAYER_CLEAR\""), std::string::npos);
+    EXPECT_EQ(lines[1].find("\"frame\":200,"), std::string::npos);
+
+    const std::string solution = dir.Write("door.txt", "map door.map\n30 R\n");
+    const auto replay = RunTool({"replay", solution});
+    EXPECT_EQ(replay.exitCode, 0) << replay.out << replay.err;
+    EXPECT_EQ(replay.out.rfind(solution + ": cleared at frame ", 0), 0u) << replay.out;
+}
+
+TEST(Sim, CheckStopsWithExitThreeNamingFrameObjectAndCell) {
+    ScratchDir dir;
+    // Two goal-door cells: the second door's marks are not the registered door's footprint.
+    const std::string map = dir.Write("doors.map", MapText(1, -1, {8, 12}));
+    const auto r = RunTool({"sim", "--map", map, "--check", "--frames", "5"});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err.rfind("frame 0: ID 9800", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("mapPassBObj"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << "the failing frame is not printed";
+    const auto unchecked = RunTool({"sim", "--map", map, "--frames", "5"});
+    EXPECT_EQ(unchecked.exitCode, 0) << "only --check looks";
+}
+
+TEST(Sim, DataDirKeepsTheSavedDataInItsFolder) {
+    ScratchDir dir;
+    const std::string data = (dir.path / "data").string();
+    const auto r = RunTool({"sim", "--stage", "7", "--frames", "2", "--data-dir", data});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    SqliteStore store(data);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("LAST_PLAY_STAGE_NO", 0), 7);
 }
 
 struct BadInput {

@@ -59,6 +59,17 @@ TEST_F(Backdrop, DayStageMakesSixCloudsInThreeLayersAndNoStars) {
     ASSERT_NE(gm->backGround1Sea, nullptr);
     ASSERT_NE(gm->backGround2, nullptr);
     ASSERT_NE(gm->backGround2Sea, nullptr);
+    // Sky behind the clouds, the sea strip in front of them, all on the back-most layer.
+    for (auto* obj : {gm->backGround1, gm->backGround1Sea, gm->backGround2, gm->backGround2Sea}) {
+        auto* r = obj->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->sortingLayer, "Back");
+        EXPECT_NE(r->picture, engine::NO_PICTURE);
+        EXPECT_FLOAT_EQ(obj->transform.position.x, 320);
+        EXPECT_FLOAT_EQ(obj->transform.position.y, -180);
+    }
+    EXPECT_LT(gm->backGround1->GetComponent<engine::SpriteRenderer>()->sortingOrder, 1);
+    EXPECT_GT(gm->backGround1Sea->GetComponent<engine::SpriteRenderer>()->sortingOrder, 3);
     const auto clouds = All<BackGroundCloudManager>();
     ASSERT_EQ(clouds.size(), 6u);
     EXPECT_TRUE(All<StarManager>().empty());
@@ -77,6 +88,7 @@ TEST_F(Backdrop, DayStageMakesSixCloudsInThreeLayersAndNoStars) {
         EXPECT_EQ(clouds[i]->type, expected[i].type);
         EXPECT_FLOAT_EQ(clouds[i]->speed, expected[i].speed);
         EXPECT_EQ(clouds[i]->sprite->sortingOrder, expected[i].order);
+        EXPECT_EQ(clouds[i]->sprite->sortingLayer, "Back");
         EXPECT_EQ(clouds[i]->sprite->picture, pictures[expected[i].picture]);
         const auto& pos = clouds[i]->gameObject->transform.position;
         EXPECT_FLOAT_EQ(pos.y, -180);

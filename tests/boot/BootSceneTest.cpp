@@ -81,7 +81,7 @@ TEST_F(BootSceneTest, PersistentControllersOutliveScenesAndCopiesRemoveThemselve
     EXPECT_EQ(MusicManager::audioSourceMusic, music);
     EXPECT_FLOAT_EQ(music->Volume(), 0.4f);
     EXPECT_TRUE(music->Mute());
-    EXPECT_EQ(MusicPlaying(), clipIds["bgm1"]);
+    EXPECT_EQ(MusicPlaying(), MusicManager::musics->bgm1);
     for (const char* name : {"MusicManager", "SoundManager", "AnalyticsLogManager", "CanvasDebugManager"}) {
         EXPECT_EQ(ObjectsNamed(name), 1) << name;
     }

@@ -120,6 +120,10 @@ TEST_F(Pictures, EveryListHasItsFullLengthOfPaintedPicturesOfItsSize) {
         {"ui.panel.dark", 1, 96, 96},
         {"ui.shade", 1, 8, 8},
         {"attention.right", 1, 24, 24},
+        {"ui.setting", 1, 40, 40},
+        {"ui.minus", 1, 40, 40},
+        {"ui.plus", 1, 40, 40},
+        {"title.start", 1, 220, 28},
         {"attention.down", 1, 24, 24},
     };
     for (const auto& c : cases) {

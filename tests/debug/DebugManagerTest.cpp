@@ -2,7 +2,7 @@
 #include "debug/DebugOverlay.h"
 #include "support/TitleTestFixture.h"
 
-#include <regex>
+#include <cctype>
 
 namespace {
 
@@ -21,6 +21,33 @@ protected:
         DebugManager::canvasDebugManager->SetActive(true);
     }
     std::string Slot(const std::string& name) { return TextOf(name); }
+    // "HH:MM:SS : text"
+    static bool IsStamped(const std::string& line, const std::string& text) {
+        const std::string pattern = "00:00:00 : ";
+        if (line.size() != pattern.size() + text.size() || line.substr(pattern.size()) != text) {
+            return false;
+        }
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            const bool digit = std::isdigit(static_cast<unsigned char>(line[i])) != 0;
+            if (pattern[i] == '0' ? !digit : line[i] != pattern[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // Digits, one point, then exactly `decimals` digits.
+    static bool IsFixed(const std::string& text, std::size_t decimals) {
+        const auto point = text.find('.');
+        if (point == std::string::npos || point == 0 || text.size() - point - 1 != decimals) {
+            return false;
+        }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (i != point && std::isdigit(static_cast<unsigned char>(text[i])) == 0) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 TEST_F(DebugOverlayTest, SeventeenthLineDropsTheFirst) {
@@ -31,14 +58,10 @@ TEST_F(DebugOverlayTest, SeventeenthLineDropsTheFirst) {
         DebugManager::Log("line " + std::to_string(i));
     }
     EXPECT_EQ(DebugManager::countLog, 17);
-    const std::regex stamped(R"(\d\d:\d\d:\d\d : line (\d+))");
     for (int slot = 0; slot < DebugManager::LOG_LINE_NUM; ++slot) {
         char name[16];
         std::snprintf(name, sizeof name, "TextLog%02d", slot);
-        std::smatch m;
-        const std::string text = Slot(name);
-        ASSERT_TRUE(std::regex_match(text, m, stamped)) << text;
-        EXPECT_EQ(std::stoi(m[1]), slot + 2);
+        EXPECT_TRUE(IsStamped(Slot(name), "line " + std::to_string(slot + 2))) << Slot(name);
     }
 }
 
@@ -59,7 +82,7 @@ TEST_F(DebugOverlayTest, LinesLoggedBeforeTheOverlayIsOnAppearWhenItIs) {
     EXPECT_EQ(Slot("TextLog00"), "");
     SwitchOn();
     DebugManager::ShowLog();
-    EXPECT_TRUE(Slot("TextLog00").ends_with(" : early"));
+    EXPECT_TRUE(IsStamped(Slot("TextLog00"), "early")) << Slot("TextLog00");
 }
 
 TEST_F(DebugOverlayTest, AspectRatioIsReducedByTheGreatestCommonDivisor) {
@@ -125,7 +148,7 @@ TEST_F(DebugOverlayTest, MetersKeepTheirUnfinishedBatchAcrossOffAndOn) {
         DebugManager::StopWatchStop();
     }
     EXPECT_EQ(DebugManager::countProcessSpeed, 0);
-    EXPECT_TRUE(std::regex_match(Slot("TextProcessSpeed"), std::regex(R"(\d+\.\d{7})")));
+    EXPECT_TRUE(IsFixed(Slot("TextProcessSpeed"), 7)) << Slot("TextProcessSpeed");
 }
 
 } // namespace

@@ -147,6 +147,7 @@ TEST(MoveCalc, FallSpeedIsBoundedAndAFallenBoxIsRemoved) {
     EXPECT_EQ(stage.gm->boxManager[1], nullptr);
     EXPECT_EQ(stage.gm->boxManagerList, (std::vector<BoxManager*>{keep, after}));
     EXPECT_EQ(MarksOf(stage.gm->mapPassObject, id).count, 0);
+    engine::Engine::Get().world.EndFrame(); // destroys take effect at the end of the frame
     EXPECT_EQ(engine::Engine::Get().world.Find("Box"), keep->gameObject);
     int boxObjects = 0;
     for (const auto& o : engine::Engine::Get().world.Objects()) {
@@ -329,6 +330,7 @@ TEST(DestroyProcess, OtherKindsAndSubTypesOnlyLoseTheirSceneObject) {
     const std::size_t objects = world.ObjectCount();
     Common::DestroyProcess(cannon, 0);
     Common::DestroyProcess(lever, 0);
+    world.EndFrame();
     EXPECT_EQ(world.ObjectCount(), objects - 2);
     EXPECT_EQ(stage.gm->cannonNum, 1);
     EXPECT_EQ(stage.gm->cannonManagerList.size(), 1u);

@@ -254,3 +254,21 @@ TEST(SceneStart, ButtonWidgetsCallTheHandlers) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FrameLoop, FallingOutIsAMissThatReloadsTheStageAndCountsARetry) {
+    test::StageFixture f(test::ParseLayout("9001\n0\n0 0 0 0 9999"), 3);
+    f.checkInvariants = true;
+    while (f.sceneLoads() == 0 && f.frame() < 600) {
+        f.Step();
+    }
+    ASSERT_EQ(f.sceneLoads(), 1) << "no reload in 600 frames";
+    EXPECT_EQ(GameManager::retryCount, 1);
+    ASSERT_NE(f.gm().playerManager, nullptr);
+    EXPECT_NE(f.gm().playerManager->state, STATE::PLAYER_MISS);
+    EXPECT_EQ(f.gm().playerManager->Y(), -(2 * 32 + 16)) << "the new attempt starts from the layout";
+    EXPECT_EQ(f.store().GetInt("LAST_PLAY_STAGE_NO", 0), 3);
+}
+
+} // namespace

@@ -110,9 +110,9 @@ TEST(StageShot, EveryStageShowsEachObjectsPictureWhereTheObjectIs) {
             for (engine::SceneObject* w : engine::WidgetDrawOrder(world)) {
                 const auto* image = w->GetComponent<engine::Image>();
                 const auto* text = w->GetComponent<engine::Text>();
-                const bool drawsThere = (image != nullptr && image->enabled && image->color.a > 0) ||
-                                        (text != nullptr && text->enabled && !text->text.empty());
-                covered = covered || (drawsThere && engine::CanvasRect(*w).Contains(engine::Vec2{px, 360 + py}));
+                const bool draws = (image != nullptr && image->enabled && image->color.a > 0) ||
+                                   (text != nullptr && text->enabled && !text->text.empty());
+                covered = covered || (draws && engine::CanvasRect(*w).Contains(engine::Vec2{px, 360 + py}));
             }
             if (covered) {
                 continue;

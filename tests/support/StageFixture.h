@@ -26,6 +26,7 @@
 #include "scene/GameMainScene.h"
 #include "scene/GameManager.h"
 #include "services/MemoryStore.h"
+#include "world/InvariantChecker.h"
 #include "world/Util.h"
 
 #include <gtest/gtest.h>
@@ -160,18 +161,14 @@ public:
 
     // Fails the test with the checker's message when an invariant does not hold.
     void CheckNow() {
-        const std::string problem = InvariantProblem(gm());
-        if (!problem.empty()) {
-            ADD_FAILURE() << "frame " << frameNo << ": " << problem;
+        if (const auto problem = InvariantChecker::Check(gm())) {
+            ADD_FAILURE() << "frame " << frameNo << ": " << *problem;
         }
     }
 
     bool checkInvariants = false;
 
 private:
-    // Until the grid's invariant checker is merged every state passes.
-    static std::string InvariantProblem(GameManager&) { return {}; }
-
     void Begin(int stageNo, const StageLayout* layout) {
         engine::Engine::Get().store = nullptr;
         engine::Engine::Reset();

@@ -104,11 +104,6 @@ protected:
             return true;
         };
         e.platform.errorLogSink = [this](const std::string& line) { errorLog.push_back(line); };
-        for (const char* name : {"bgm1", "bgm2", "soundTest", "punchSE"}) {
-            const engine::ClipId found = e.clips.Find(name);
-            clipIds[name] =
-                found != engine::NO_CLIP ? found : e.clips.Add(engine::AudioClip{name, {}, false});
-        }
         AnalyticsLogManager::service = &analytics;
         // The play scene is another subsystem's; a marker object is all the title needs to see.
         e.world.RegisterScene("GameMainScene",
@@ -215,5 +210,4 @@ protected:
     StubAds ads;
     std::vector<std::string> urls;
     std::vector<std::string> errorLog;
-    std::map<std::string, engine::ClipId> clipIds;
 };

@@ -26,7 +26,9 @@ protected:
 TEST_F(TitleScreen, FreshInstallShowsFirstVersionOnlyStageOneAndFullVolume) {
     StartTitle();
     EXPECT_EQ(Title()->TitleVersion(), 1);
-    EXPECT_EQ(MusicPlaying(), clipIds["bgm1"]);
+    ASSERT_NE(MusicManager::musics->bgm1, engine::NO_CLIP);
+    ASSERT_NE(MusicManager::musics->bgm1, MusicManager::musics->bgm2);
+    EXPECT_EQ(MusicPlaying(), MusicManager::musics->bgm1);
     EXPECT_FALSE(MusicManager::audioSourceMusic->Mute());
     EXPECT_FALSE(SoundManager::audioSourceSound->Mute());
     EXPECT_FLOAT_EQ(MusicManager::audioSourceMusic->Volume(), 1.0f);
@@ -61,7 +63,8 @@ TEST_F(TitleScreen, LastStagePlayedChoosesTheTitleVersionAndTrack) {
         const engine::Color prompt =
             c.version == 3 ? engine::Color{1, 1, 1, 1} : engine::Color::FromBytes(243, 241, 219);
         EXPECT_EQ(tm->imageImageTextStart->color, prompt);
-        EXPECT_EQ(MusicPlaying(), clipIds[c.track]);
+        EXPECT_EQ(MusicPlaying(),
+                  std::string(c.track) == "bgm1" ? MusicManager::musics->bgm1 : MusicManager::musics->bgm2);
     }
 }
 
@@ -128,7 +131,7 @@ TEST_F(TitleScreen, HiddenUnlockAfterTenMenuOpeningsInOneVisit) {
     EXPECT_TRUE(IsShown("ButtonStageEnd"));
     EXPECT_EQ(store.GetInt(SaveKeys::CLEAR_STAGE_NO, 0), 21);
     EXPECT_GT(store.flushCount, flushes);
-    EXPECT_EQ(SoundOneShots(), std::vector<engine::ClipId>{clipIds["soundTest"]});
+    EXPECT_EQ(SoundOneShots(), std::vector<engine::ClipId>{SoundManager::sounds->soundTest});
     EXPECT_EQ(analytics.events, (std::vector<RecordedEvent>{{"secret_command", "SecretCommand", 1}}));
 }
 
@@ -214,7 +217,7 @@ TEST_F(TitleScreen, CharacterBobsAndBackgroundStopsAfterTwoHundredFortyPixels) {
 
 TEST_F(TitleScreen, StartClearsTheGameReferencesAndTheEffectClip) {
     StartTitle();
-    SoundManager::audioSourceSound->clip = clipIds["punchSE"];
+    SoundManager::audioSourceSound->clip = SoundManager::sounds->punchSE;
     DebugManager::gm = reinterpret_cast<GameManager*>(this);
     World().LoadScene(TitleScene::NAME);
     Frames(1);

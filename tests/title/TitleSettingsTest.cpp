@@ -76,7 +76,7 @@ TEST_F(SettingsScreen, SoundUpStopsAtFiveAndEveryChangePlaysTheTestSoundOnce) {
     EXPECT_TRUE(Click("ButtonSoundVolumeUp"));
     EXPECT_EQ(store.GetInt(SaveKeys::SOUND_VOLUME, 0), 5);
     EXPECT_FLOAT_EQ(SoundManager::audioSourceSound->Volume(), 1.0f);
-    EXPECT_EQ(SoundOneShots(), std::vector<engine::ClipId>(2, clipIds["soundTest"]));
+    EXPECT_EQ(SoundOneShots(), std::vector<engine::ClipId>(2, SoundManager::sounds->soundTest));
     EXPECT_EQ(LitCells("Sound"), 5);
 }
 
@@ -91,7 +91,7 @@ TEST_F(SettingsScreen, MeterCellsSetTheirLevelAndDownStopsAtZero) {
     EXPECT_FLOAT_EQ(MusicManager::audioSourceMusic->Volume(), 0.0f);
     EXPECT_EQ(LitCells("Music"), 0);
     EXPECT_TRUE(Click("ButtonSoundVolume1"));
-    EXPECT_EQ(SoundOneShots(), std::vector<engine::ClipId>{clipIds["soundTest"]});
+    EXPECT_EQ(SoundOneShots(), std::vector<engine::ClipId>{SoundManager::sounds->soundTest});
 }
 
 TEST_F(SettingsScreen, StoredVolumeOutsideTheRangeKeepsTheSourceVolume) {
@@ -129,7 +129,7 @@ TEST_F(SettingsScreen, DataResetKeepsExactlyTheFiveSettings) {
     store.SetInt(SaveKeys::Hint(1, 1), 1);
     OpenSettings();
     EXPECT_EQ(Title()->TitleVersion(), 2);
-    EXPECT_EQ(MusicPlaying(), clipIds["bgm2"]);
+    EXPECT_EQ(MusicPlaying(), MusicManager::musics->bgm2);
     ASSERT_TRUE(Click("ButtonClearData"));
     ASSERT_TRUE(IsShown("CanvasClearDataConfirm"));
     const int flushes = store.flushCount;
@@ -141,7 +141,7 @@ TEST_F(SettingsScreen, DataResetKeepsExactlyTheFiveSettings) {
     EXPECT_GT(store.flushCount, flushes);
     EXPECT_EQ(analytics.events, (std::vector<RecordedEvent>{{"init_data", "InitData", 1}}));
     EXPECT_EQ(Title()->TitleVersion(), 1);
-    EXPECT_EQ(MusicPlaying(), clipIds["bgm1"]);
+    EXPECT_EQ(MusicPlaying(), MusicManager::musics->bgm1);
     EXPECT_TRUE(TitleManager::changeSceneFlag);
     EXPECT_FALSE(IsShown("CanvasClearDataConfirm"));
     EXPECT_TRUE(IsShown("CanvasClearDataOK"));
@@ -352,6 +352,19 @@ TEST_F(DebugUnlock, FirstUnlockWritesItsLogLineWhenTheLogIsOn) {
     EXPECT_EQ(DebugManager::countLog, 2);
     EXPECT_TRUE(DebugManager::stringLogArray[0].ends_with(" : 1"));
     EXPECT_TRUE(DebugManager::stringLogArray[1].ends_with(" : DebugMode 開始"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SettingsScreen, ALinkThatCannotOpenIsLoggedNotHidden) {
+    engine::Engine::Get().platform.openUrl = [](const std::string&) { return false; };
+    OpenSettings();
+    ASSERT_TRUE(Click("ButtonOtherGames"));
+    ASSERT_EQ(errorLog.size(), 1u);
+    EXPECT_NE(errorLog[0].find(TitleLinks::OtherGames()), std::string::npos);
+    EXPECT_TRUE(IsShown("CanvasSetting"));
 }
 
 } // namespace

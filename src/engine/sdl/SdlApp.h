@@ -73,6 +73,7 @@ private:
     std::string screenshotPath;
     long long screenshotStep = 120;
     bool exitAfterScreenshot = false;
+    const char* escapeTarget = nullptr; // the button Escape pressed, released with the key
 };
 
 } // namespace engine::sdl

@@ -287,6 +287,17 @@ void SdlRenderer::DrawAdPanel(const CanvasSpace& space) {
     const float h = static_cast<float>(space.outputHeight);
     FillRect(SDL_FRect{0, 0, w, h}, 16, 18, 32, 255);
     FillRect(SDL_FRect{w * 0.2f, h * 0.3f, w * 0.6f, h * 0.4f}, 48, 56, 96, 255);
+    // The close mark in the top-right corner (the window takes clicks there).
+    const float mark = 40 * static_cast<float>(space.outputWidth) / 640;
+    FillRect(SDL_FRect{w - mark, 0, mark, mark}, 64, 64, 80, 255);
+    SDL_SetRenderDrawColor(renderer, 230, 230, 240, 255);
+    const float m0 = mark * 0.3f;
+    const float m1 = mark * 0.7f;
+    for (int k = -1; k <= 1; ++k) {
+        const float d = static_cast<float>(k);
+        SDL_RenderDrawLineF(renderer, w - mark + m0 + d, m0, w - mark + m1 + d, m1);
+        SDL_RenderDrawLineF(renderer, w - mark + m1 + d, m0, w - mark + m0 + d, m1);
+    }
     const int big = std::max(1, static_cast<int>(std::lround(24 * space.scale)));
     const int small = std::max(1, static_cast<int>(std::lround(16 * space.scale)));
     const SDL_Color white{255, 255, 255, 255};
