@@ -10,11 +10,14 @@
 #include "app/StateJson.h"
 #include "app/UsageError.h"
 #include "scene/GameManager.h"
+#include "services/DataDirectory.h"
 #include "services/MemoryStore.h"
+#include "services/SqliteStore.h"
 #include "world/InvariantChecker.h"
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -134,13 +137,25 @@ int RunSimChecked(int argc, char** argv) {
     const long long frames =
         o.frames.value_or(o.randomInput ? RANDOM_INPUT_DEFAULT_FRAMES : script.FrameCount());
 
-    // The in-memory store: a headless run leaves no saved data behind.
-    MemoryStore store;
+    // The in-memory store unless asked otherwise: a headless run leaves no saved data behind.
+    MemoryStore memoryStore;
+    std::unique_ptr<SqliteStore> sqliteStore;
+    engine::KeyValueStore* store = &memoryStore;
     if (o.dataDir) {
-        std::fprintf(stderr, "cratebound sim: --data-dir: saved data is kept in memory in this build\n");
+        const DataDirectoryResult dir = ResolveDataDirectory(o.dataDir);
+        if (dir.path.empty()) {
+            throw UsageError("--data-dir: " + dir.error);
+        }
+        sqliteStore = std::make_unique<SqliteStore>(dir.path);
+        store = sqliteStore.get();
     }
+    // Whatever the run wrote is made durable on every way out.
+    struct FlushOnExit {
+        engine::KeyValueStore* store;
+        ~FlushOnExit() { store->Flush(); }
+    } flushOnExit{store};
     RandomInput random(seed);
-    HeadlessRun run(stageNo, map ? &*map : nullptr, seed, &store);
+    HeadlessRun run(stageNo, map ? &*map : nullptr, seed, store);
 
     if (o.ascii) {
         std::fputs(AsciiLegend().c_str(), stdout);

@@ -6,11 +6,13 @@
 #include "physics/Common.h"
 #include "player/SpritePicture.h"
 #include "scene/GameManager.h"
+#include "title/SaveKeys.h"
+#include "title/TitleManager.h"
+#include "title/TitleScene.h"
 #include "world/Util.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -20,12 +22,6 @@ constexpr float MISS_RESTART_Y = -400; // the fall-away is out of sight
 constexpr int CLEAR_PANEL_FRAME = 60;  // frames after the touch before the panel or the exit
 constexpr int FINAL_STAGE_NO = 21;
 constexpr int LATE_JUMP_FRAMES = 5; // airborne frames in which a jump is still allowed
-
-std::string TwoDigits(int stageNo) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", stageNo);
-    return buf;
-}
 
 void PlaySound(engine::ClipId Sounds::*clip) {
     if (SoundManager::sounds != nullptr) {
@@ -286,8 +282,9 @@ void PlayerManager::ClearCalc() {
         clearCount = 0;
         moveX = 0;
         if (engine::KeyValueStore* store = engine::Engine::Get().store) {
-            if (store->GetInt("CLEAR_STAGE_NO", 0) < GameManager::stageNo) {
-                store->SetInt("CLEAR_STAGE_NO", GameManager::stageNo);
+            if (store->GetInt(SaveKeys::CLEAR_STAGE_NO, SaveKeys::CLEAR_STAGE_NO_DEFAULT) <
+                GameManager::stageNo) {
+                store->SetInt(SaveKeys::CLEAR_STAGE_NO, GameManager::stageNo);
                 store->Flush();
             }
         }
@@ -298,24 +295,28 @@ void PlayerManager::ClearCalc() {
 void PlayerManager::ClearSequenceEnd() {
     engine::KeyValueStore* store = engine::Engine::Get().store;
     if (GameManager::stageNo == FINAL_STAGE_NO) {
-        if (store == nullptr || store->GetInt("STAGE_END_FIRST_CLEAR", 0) != 1) {
+        if (store == nullptr ||
+            store->GetInt(SaveKeys::STAGE_END_FIRST_CLEAR, SaveKeys::STAGE_END_FIRST_CLEAR_DEFAULT) != 1) {
             if (store != nullptr) {
-                store->SetInt("STAGE_END_FIRST_CLEAR", 1);
+                store->SetInt(SaveKeys::STAGE_END_FIRST_CLEAR, 1);
             }
             AnalyticsLogManager::AnalyticsLog("stage_first_clear", "stage_first_clear_StageEnd", 1);
             AnalyticsLogManager::AnalyticsLog("all_stage_clear", "AllStageClear", 1);
         }
+        gm->InitChangeScene();
         GameManager::retryCount = 0;
-        engine::Engine::Get().world.LoadScene("TitleScene");
+        // The title opens on its title screen, not on the stage menu.
+        TitleManager::changeSceneFlag = false;
+        engine::Engine::Get().world.LoadScene(TitleScene::NAME);
         return;
     }
-    const std::string key = "STAGE_" + TwoDigits(GameManager::stageNo) + "_FIRST_CLEAR";
-    if (store == nullptr || store->GetInt(key, 0) != 1) {
+    const std::string key = SaveKeys::StageFirstClear(GameManager::stageNo);
+    if (store == nullptr || store->GetInt(key, SaveKeys::STAGE_FIRST_CLEAR_DEFAULT) != 1) {
         if (store != nullptr) {
             store->SetInt(key, 1);
         }
-        AnalyticsLogManager::AnalyticsLog("stage_first_clear",
-                                          "stage_first_clear_Stage" + TwoDigits(GameManager::stageNo), 1);
+        AnalyticsLogManager::AnalyticsLog(
+            "stage_first_clear", "stage_first_clear_Stage" + SaveKeys::TwoDigits(GameManager::stageNo), 1);
     }
     GameManager::retryCount = 0;
     if (gm->canvasClear != nullptr) {

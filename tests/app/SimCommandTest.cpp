@@ -2,6 +2,7 @@
 // and flags of input scripts, and every kind of bad input (FILE:LINE: message, exit 2, no state).
 
 #include "app/ToolRunner.h"
+#include "services/SqliteStore.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,16 @@ TEST(Sim, CheckStopsWithExitThreeNamingFrameObjectAndCell) {
     EXPECT_TRUE(r.out.empty()) << "the failing frame is not printed";
     const auto unchecked = RunTool({"sim", "--map", map, "--frames", "5"});
     EXPECT_EQ(unchecked.exitCode, 0) << "only --check looks";
+}
+
+TEST(Sim, DataDirKeepsTheSavedDataInItsFolder) {
+    ScratchDir dir;
+    const std::string data = (dir.path / "data").string();
+    const auto r = RunTool({"sim", "--stage", "7", "--frames", "2", "--data-dir", data});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    SqliteStore store(data);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("LAST_PLAY_STAGE_NO", 0), 7);
 }
 
 struct BadInput {

@@ -2,6 +2,7 @@
 // analytics events, sound and panel.
 
 #include "player/PlayerScenario.h"
+#include "title/TitleManager.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,40 @@ TEST(PlayerClear, TouchingTheDoorInMidAirClearsAndTheCharacterStillFallsAndLands
     ASSERT_TRUE(s.StepUntil([&] { return s.player()->onGround; }, 60));
     EXPECT_EQ(s.player()->Y(), CellY(10));
     EXPECT_EQ(s.player()->state, STATE::PLAYER_CLEAR);
+}
+
+} // namespace
+
+namespace {
+
+// The final stage ends in the title scene instead of the clear panel.
+TEST(PlayerClear, TheFinalStageReturnsToTheTitleScreenSixtyOneFramesAfterTheTouch) {
+    for (const bool finishedBefore : {false, true}) {
+        Scenario s(GoalAhead(), 21);
+        int titleLoads = 0;
+        engine::Engine::Get().world.RegisterScene("TitleScene", [&](engine::World&) { ++titleLoads; });
+        if (finishedBefore) {
+            s.f.store().SetInt("STAGE_END_FIRST_CLEAR", 1);
+        }
+        TitleManager::changeSceneFlag = true;
+        GameManager::retryCount = 4;
+        s.Hold("R");
+        ASSERT_TRUE(s.StepUntil([&] { return s.player()->state == STATE::PLAYER_CLEAR; }));
+        s.Step(60);
+        EXPECT_EQ(titleLoads, 0);
+        EXPECT_TRUE(s.analytics.events.empty());
+        s.f.checkInvariants = false; // the stage is gone after this frame
+        s.f.Step();
+        EXPECT_EQ(titleLoads, 1);
+        EXPECT_EQ(engine::Engine::Get().world.ActiveSceneName(), "TitleScene");
+        EXPECT_FALSE(TitleManager::changeSceneFlag) << "the title opens on its title screen";
+        EXPECT_EQ(GameManager::retryCount, 0);
+        EXPECT_EQ(s.f.store().GetInt("STAGE_END_FIRST_CLEAR", 0), 1);
+        using Events = std::vector<scenario::RecordingAnalytics::Event>;
+        const Events firstTime = {{"stage_first_clear", "stage_first_clear_StageEnd", 1},
+                                  {"all_stage_clear", "AllStageClear", 1}};
+        EXPECT_EQ(s.analytics.events, finishedBefore ? Events{} : firstTime);
+    }
 }
 
 } // namespace

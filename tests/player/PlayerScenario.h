@@ -6,7 +6,6 @@
 #include "boot/AnalyticsLogManager.h"
 #include "support/RecordingAudio.h"
 #include "support/StageFixture.h"
-#include "world/InvariantChecker.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +41,11 @@ public:
         f.checkInvariants = true;
         AnalyticsLogManager::service = &analytics;
     }
+    // The built-in layout of a stage.
+    explicit Scenario(int stageNo) : f(stageNo) {
+        f.checkInvariants = true;
+        AnalyticsLogManager::service = &analytics;
+    }
     ~Scenario() { AnalyticsLogManager::service = nullptr; }
     Scenario(const Scenario&) = delete;
     Scenario& operator=(const Scenario&) = delete;
@@ -55,14 +59,7 @@ public:
     int frame() const { return f.frame(); }
 
     void Hold(const std::string& keys) { f.Hold(keys); }
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            f.Step();
-            if (const auto problem = InvariantChecker::Check(gm())) {
-                ADD_FAILURE() << "frame " << frame() << ": " << *problem;
-            }
-        }
-    }
+    void Step(int n = 1) { f.Step(n); }
     // Steps until pred holds, at most limit frames; answers whether it did.
     template <class Pred> bool StepUntil(Pred pred, int limit = 600) {
         for (int i = 0; i < limit; ++i) {

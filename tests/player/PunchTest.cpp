@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -128,15 +130,40 @@ TEST(PlayerPunch, BreakingABoxFreesItsCellAtOnceAndSpraysEightToFourteenPieces) 
 TEST(PlayerPunch, ThrowsALeverAndSparksOnIt) {
     Scenario s(WithCells(scenario::Floor(), {{10, 0, 9999}, {10, 4, 1000}}));
     s.PlacePlayer(CellX(4) - 16 - 7, CellY(10));
+    LeverManager* lever = s.gm().leverManagerList.front();
     s.Step();
     s.Hold("P");
     s.Step(3);
+    EXPECT_TRUE(s.gm().leverFlag);
+    EXPECT_EQ(lever->state, STATE::LEVER_ON);
+    EXPECT_EQ(s.audio.Count(s.audio.sounds->leverSE), 1);
     ASSERT_EQ(s.CountObjects("PunchHitEffect"), 1);
     for (const auto& o : engine::Engine::Get().world.Objects()) {
         if (o->name == "PunchHitEffect") {
             EXPECT_EQ(o->transform.position.x, CellX(4));
             EXPECT_EQ(o->transform.position.y, CellY(10));
         }
+    }
+    s.Hold("");
+    s.Step(10);
+    EXPECT_EQ(s.CountObjects("PunchHitEffect"), 0);
+}
+
+TEST(PlayerPunch, KnocksACannonOffTowardsTheSideItFaces) {
+    for (const bool facesLeft : {false, true}) {
+        // A floor cannon ahead of the character: column 4 facing right, column 0 facing left.
+        Scenario s(
+            WithCells(scenario::Floor(), {{10, 2, facesLeft ? 9998 : 9999}, {10, facesLeft ? 0 : 4, 600}}));
+        CannonManager* cannon = s.gm().cannonManagerList.front();
+        s.PlacePlayer(facesLeft ? cannon->X() + 10 + 7 : cannon->X() - 10 - 7, CellY(10));
+        s.Step();
+        s.Hold("P");
+        s.Step(3);
+        EXPECT_EQ(cannon->state, STATE::CANNON_BREAK) << (facesLeft ? "left" : "right");
+        EXPECT_EQ(s.audio.Count(s.audio.sounds->breakCannonSE), 1);
+        const float x = cannon->X();
+        s.Step();
+        EXPECT_EQ(cannon->X() < x, facesLeft) << "flies away from the character";
     }
 }
 
@@ -200,6 +227,40 @@ TEST(PlayerPunch, AFreshPressFromTheFourthFrameRestartsAStandingPunch) {
         EXPECT_EQ(s.player()->PunchCount(), c.countAfter) << "second press in frame " << c.pressFrame;
         EXPECT_EQ(s.player()->state, STATE::PLAYER_PUNCH);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayerPunch, DebrisAndPunchEffectsFreezeWhileTheGameIsPaused) {
+    Scenario s(WithCells(scenario::Floor(), {{10, 0, 9999}, {10, 4, 300}}));
+    s.PlacePlayer(CellX(4) - 16 - 7, CellY(10));
+    s.Step();
+    s.Hold("P");
+    s.Step(4);
+    s.Hold("");
+    auto snapshot = [] {
+        std::vector<std::tuple<std::string, float, float, float, int>> objects;
+        for (const auto& o : engine::Engine::Get().world.Objects()) {
+            if (o->name == "Debris" || o->name == "PunchSmokeEffect" || o->name == "PunchBlastEffect") {
+                const auto* r = o->GetComponent<engine::SpriteRenderer>();
+                objects.emplace_back(o->name, o->transform.position.x, o->transform.position.y,
+                                     o->transform.rotation, r != nullptr ? r->picture : -1);
+            }
+        }
+        return objects;
+    };
+    const auto before = snapshot();
+    ASSERT_GE(before.size(), 10u);
+    s.gm().PushPause();
+    s.Step(30);
+    EXPECT_EQ(snapshot(), before);
+    s.gm().ClosePause();
+    s.Step();
+    EXPECT_NE(snapshot(), before);
+    s.Step(60);
+    EXPECT_EQ(s.CountObjects("Debris"), 0);
 }
 
 } // namespace
