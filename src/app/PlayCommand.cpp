@@ -1,67 +1,78 @@
 // `cratebound`: the game in a window. Without a display it says so and exits 1 at once.
 
 #include "app/Commands.h"
-#include "content/Pictures.h"
+#include "app/FrontEnd.h"
+#include "boot/AnalyticsLogManager.h"
+#include "boot/BootScene.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlApp.h"
+#include "scene/GameMainScene.h"
 #include "scene/GameManager.h"
-#include "services/MemoryStore.h"
+#include "services/DesktopServices.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
 
-// The first scene: the boot scene when it exists, else the play scene.
-constexpr const char* BOOT_SCENE = "BootScene";
-constexpr const char* PLAY_SCENE = "GameMainScene";
-
 struct PlayOptions {
     engine::sdl::AppOptions app;
-    int stage = 0; // 0: not given
-    std::string dataDir;
-    std::string lang;
-    bool debugLog = false;
+    SceneOptions scene;
+    int stage = 0; // 0: start at the boot scene
+    std::optional<std::string> dataDir;
+    LocalAds::Mode ads = LocalAds::Mode::OK;
 };
 
 int Usage(const std::string& message) {
-    std::fprintf(stderr,
-                 "cratebound: %s\n"
-                 "usage: cratebound [--stage N] [--fullscreen|--windowed] [--data-dir DIR] [--lang en|ja]\n"
-                 "                  [--debug-log] [--debug-outlines]\n"
-                 "       cratebound sim|replay|shot|bench ...\n",
-                 message.c_str());
+    std::fprintf(
+        stderr,
+        "cratebound: %s\n"
+        "usage: cratebound [--stage N] [--fullscreen|--windowed] [--data-dir DIR] [--lang en|ja]\n"
+        "                  [--debug-log] [--ads ok|fail-load|fail-show|never-load] [--debug-outlines]\n"
+        "       cratebound sim|replay|shot|bench ...\n",
+        message.c_str());
     return 2;
 }
 
 int Parse(int argc, char** argv, PlayOptions& o) {
     for (int i = 1; i < argc; ++i) {
+        std::string error;
+        switch (GameSetup::ParseSceneOption(argc, argv, i, o.scene, error)) {
+        case GameSetup::OptionResult::TAKEN:
+            continue;
+        case GameSetup::OptionResult::BAD_VALUE:
+            return Usage(error);
+        case GameSetup::OptionResult::NOT_SCENE_OPTION:
+            break;
+        }
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--fullscreen") {
             o.app.fullscreen = true;
         } else if (arg == "--windowed") {
             o.app.fullscreen = false;
-        } else if (arg == "--debug-log") {
-            o.debugLog = true;
         } else if (arg == "--debug-outlines") {
             o.app.debugOutlines = true;
         } else if (arg == "--stage" && hasValue) {
+            const std::string value = argv[++i];
             char* end = nullptr;
-            const long n = std::strtol(argv[++i], &end, 10);
-            if (*argv[i] == '\0' || *end != '\0' || n < 1 || n > 21) {
-                return Usage("--stage is a number from 1 to 21");
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || n < 1 || n > 21) {
+                return Usage("--stage takes a number from 1 to 21, not '" + value + "'");
             }
             o.stage = static_cast<int>(n);
         } else if (arg == "--data-dir" && hasValue) {
             o.dataDir = argv[++i];
-        } else if (arg == "--lang" && hasValue) {
-            o.lang = argv[++i];
-            if (o.lang != "en" && o.lang != "ja") {
-                return Usage("--lang is en or ja");
+        } else if (arg == "--ads" && hasValue) {
+            const std::string value = argv[++i];
+            const auto mode = LocalAds::ParseMode(value);
+            if (!mode) {
+                return Usage("--ads takes ok, fail-load, fail-show or never-load, not '" + value + "'");
             }
+            o.ads = *mode;
         } else {
             return Usage("unknown option or missing value: " + arg);
         }
@@ -76,35 +87,37 @@ int RunPlay(int argc, char** argv) {
     if (const int code = Parse(argc, argv, o); code != 0) {
         return code;
     }
-
-    engine::Engine::Reset();
-    engine::Engine& e = engine::Engine::Get();
-    // Saved data stays in memory until the file store is wired in.
-    auto store = std::make_unique<MemoryStore>();
-    e.store = store.get();
-    if (!o.lang.empty()) {
-        store->SetInt("LANGUAGE", o.lang == "ja" ? 2 : 1);
-    }
-
+    engine::Engine::Get().store = nullptr;
+    engine::Engine::Reset(false);
+    // Window first: without a display nothing else is worth starting (nor any file made).
     engine::sdl::SdlApp app;
     std::string error;
     if (!app.Start(o.app, error)) {
         std::fprintf(stderr, "cratebound: %s\n", error.c_str());
-        e.store = nullptr;
         return 1;
     }
-    content::LoadPictures();
+    std::optional<DesktopServices> services = DesktopServices::Open(o.dataDir, o.ads, error);
+    if (!services) {
+        std::fprintf(stderr, "cratebound: %s\n", error.c_str());
+        return 1;
+    }
+    LocalAds& ads = *services->ads;
+    AnalyticsLogManager::service = services->analytics.get();
+    FrontEnd::SetUp(*services->store, &ads, o.scene);
+    app.Drawer()->adPanel = [&ads](engine::sdl::AdPanelView& view) { return FrontEnd::AdPanel(&ads, view); };
+    app.overlayShown = [&ads] { return ads.Overlay() != nullptr; };
+    app.closeOverlay = [&ads] { ads.CloseOverlay(); };
+
+    auto& world = engine::Engine::Get().world;
     if (o.stage != 0) {
         GameManager::stageNo = o.stage;
-    }
-    if (o.stage == 0 && e.world.HasScene(BOOT_SCENE)) {
-        e.world.LoadScene(BOOT_SCENE);
-    } else if (e.world.HasScene(PLAY_SCENE)) {
-        e.world.LoadScene(PLAY_SCENE);
+        world.LoadScene(GAME_MAIN_SCENE);
     } else {
-        e.platform.ErrorLog("no scene is registered yet; showing an empty world");
+        world.LoadScene(BootScene::NAME);
     }
     const int code = app.Run();
-    e.store = nullptr;
+    services->Uninstall();
+    AnalyticsLogManager::service = nullptr;
+    engine::Engine::Reset(false);
     return code;
 }

@@ -185,9 +185,7 @@ int RunSimChecked(int argc, char** argv) {
     if (!check(*gm, 0)) {
         return EXIT_CHECK_FAILED;
     }
-    if (frames == 0 || 0 % o.every == 0) {
-        print(*gm, 0);
-    }
+    print(*gm, 0); // frame 0 is always one of the frames asked for
     for (long long f = 1; f <= frames; ++f) {
         run.StepFrame(o.randomInput ? random.Next() : script.KeysAt(f - 1));
         gm = run.Gm();

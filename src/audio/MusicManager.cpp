@@ -1,6 +1,7 @@
 #include "audio/MusicManager.h"
 
 #include "engine/Engine.h"
+#include "title/SaveKeys.h"
 
 Musics* MusicManager::musics = nullptr;
 engine::AudioSource* MusicManager::audioSourceMusic = nullptr;
@@ -23,7 +24,9 @@ void MusicManager::PlayMusic() {
         return;
     }
     auto* store = engine::Engine::Get().store;
-    const int lastPlay = store != nullptr ? store->GetInt("LAST_PLAY_STAGE_NO", 0) : 0;
+    const int lastPlay =
+        store != nullptr ? store->GetInt(SaveKeys::LAST_PLAY_STAGE_NO, SaveKeys::LAST_PLAY_STAGE_NO_DEFAULT)
+                         : SaveKeys::LAST_PLAY_STAGE_NO_DEFAULT;
     const engine::ClipId track = lastPlay < 14 ? musics->bgm1 : musics->bgm2;
     if (audioSourceMusic->clip == track) {
         return;

@@ -1,14 +1,19 @@
-// Not a check of behaviour: renders every picture list onto contact sheets in the build folder
-// (contact_<family>.png) so the art can be looked at. Each row is one list, scaled up.
+// Not checks of behaviour: renders every picture list onto contact sheets in the build folder
+// (contact_<family>.png, one row per list, scaled up), two made-up stages in the day and night
+// palettes (contact_stage_day.png, contact_stage_night.png) and every clip as a WAV file
+// (sound_<name>.wav), so the art and sound can be looked at and listened to.
 
 #include "ContactSheet.h"
+#include "content/Musics.h"
 #include "content/Pictures.h"
+#include "content/Sounds.h"
 #include "engine/Engine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -202,6 +207,48 @@ TEST(ContactSheet, WritesMockStagesInBothPalettes) {
     content::LoadPictures();
     MockStage(false, "contact_stage_day.png");
     MockStage(true, "contact_stage_night.png");
+}
+
+} // namespace
+
+namespace {
+
+void Le(std::ofstream& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    }
+}
+
+bool WriteWav(const std::string& path, const engine::AudioClip& clip) {
+    std::ofstream out(path, std::ios::binary);
+    const auto bytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
+    out.write("RIFF", 4);
+    Le(out, 36 + bytes, 4);
+    out.write("WAVEfmt ", 8);
+    Le(out, 16, 4);
+    Le(out, 1, 2); // PCM
+    Le(out, 1, 2); // mono
+    Le(out, engine::AUDIO_SAMPLE_RATE, 4);
+    Le(out, engine::AUDIO_SAMPLE_RATE * 2, 4);
+    Le(out, 2, 2);
+    Le(out, 16, 2);
+    out.write("data", 4);
+    Le(out, bytes, 4);
+    for (std::int16_t s : clip.samples) {
+        Le(out, static_cast<std::uint16_t>(s), 2);
+    }
+    return static_cast<bool>(out);
+}
+
+// The sounds as WAV files in the build folder (sound_<name>.wav), to listen to.
+TEST(ContactSheet, WritesEverySoundAsWav) {
+    content::LoadSounds();
+    content::LoadMusics();
+    const auto& clips = engine::Engine::Get().clips;
+    for (std::size_t i = 0; i < clips.Count(); ++i) {
+        const engine::AudioClip* clip = clips.Get(static_cast<engine::ClipId>(i));
+        ASSERT_TRUE(WriteWav(std::string(CB_BINARY_DIR) + "/sound_" + clip->name + ".wav", *clip));
+    }
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST(SdlAppTest, RunsFixedStepsTakesKeysFocusAndEscapeAndWritesAScreenshot) {
     auto* probe = world.AddComponent<Probe>(world.CreateObject("probe"));
     engine::SceneObject* canvas = world.CreateObject("canvas");
     world.AddComponent<engine::Canvas>(canvas);
-    engine::SceneObject* pauseObject = world.CreateObject("buttonPause", canvas);
+    engine::SceneObject* pauseObject = world.CreateObject("ButtonPause", canvas);
     auto* pause = world.AddComponent<engine::Button>(pauseObject);
     int pauseClicks = 0;
     pause->onClick = [&pauseClicks] { ++pauseClicks; };
@@ -89,6 +89,61 @@ TEST(SdlAppTest, RunsFixedStepsTakesKeysFocusAndEscapeAndWritesAScreenshot) {
     EXPECT_EQ(png.pixels[100 * 1280 + 100] | 0xFF000000u, sdltest::BLACK);
     std::remove(shot.c_str());
     unsetenv("CRATEBOUND_SCREENSHOT");
+}
+
+} // namespace
+
+namespace {
+
+// Runs the window loop on the dummy driver until its first screenshot, with these events queued.
+void RunBriefly(engine::sdl::SdlApp& app, const std::vector<SDL_Keycode>& taps) {
+    const std::string shot = std::string(CB_BINARY_DIR) + "/test_sdl_escape.png";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("CRATEBOUND_SCREENSHOT", shot.c_str(), 1);
+    setenv("CRATEBOUND_SCREENSHOT_STEPS", "2", 1);
+    setenv("CRATEBOUND_EXIT_AFTER_SCREENSHOT", "1", 1);
+    std::string error;
+    ASSERT_TRUE(app.Start(engine::sdl::AppOptions{}, error)) << error;
+    for (SDL_Keycode key : taps) {
+        PushKey(key, true);
+        PushKey(key, false);
+    }
+    app.Run();
+    std::remove(shot.c_str());
+    unsetenv("CRATEBOUND_SCREENSHOT");
+}
+
+TEST(SdlAppTest, EscapeClosesWhatIsOpenBeforeItPauses) {
+    struct Case {
+        bool panelOpen;
+        bool adShown;
+        int closeClicks, pauseClicks, adsClosed;
+    };
+    const Case cases[] = {{false, false, 0, 1, 0}, {true, false, 1, 0, 0}, {true, true, 0, 0, 1}};
+    for (const Case& c : cases) {
+        engine::Engine::Reset(false);
+        auto& world = engine::Engine::Get().world;
+        engine::SceneObject* canvas = world.CreateObject("canvas");
+        world.AddComponent<engine::Canvas>(canvas);
+        int closeClicks = 0;
+        int pauseClicks = 0;
+        int adsClosed = 0;
+        auto* pause = world.AddComponent<engine::Button>(world.CreateObject("ButtonPause", canvas));
+        pause->onClick = [&pauseClicks] { ++pauseClicks; };
+        engine::SceneObject* closeObject = world.CreateObject("ButtonClose", canvas);
+        world.AddComponent<engine::Button>(closeObject)->onClick = [&closeClicks] { ++closeClicks; };
+        closeObject->SetActive(c.panelOpen);
+
+        engine::sdl::SdlApp app;
+        app.overlayShown = [&c] { return c.adShown; };
+        app.closeOverlay = [&adsClosed] { ++adsClosed; };
+        RunBriefly(app, {SDLK_ESCAPE});
+        EXPECT_EQ(closeClicks, c.closeClicks) << c.panelOpen << c.adShown;
+        EXPECT_EQ(pauseClicks, c.pauseClicks) << c.panelOpen << c.adShown;
+        EXPECT_EQ(adsClosed, c.adsClosed) << c.panelOpen << c.adShown;
+    }
+    engine::Engine::Reset(false);
 }
 
 } // namespace

@@ -88,9 +88,9 @@ TEST_F(ControllersTest, PadButtonsReachTheOnScreenButtonHandlers) {
     ASSERT_EQ(pads.Count(), 1u);
 
     const std::pair<SDL_GameControllerButton, const char*> table[] = {
-        {SDL_CONTROLLER_BUTTON_A, "buttonJump"},         {SDL_CONTROLLER_BUTTON_X, "buttonPunch"},
-        {SDL_CONTROLLER_BUTTON_Y, "buttonMakeBox"},      {SDL_CONTROLLER_BUTTON_START, "buttonPause"},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "buttonLeft"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "buttonRight"},
+        {SDL_CONTROLLER_BUTTON_A, "ButtonJump"},         {SDL_CONTROLLER_BUTTON_X, "ButtonPunch"},
+        {SDL_CONTROLLER_BUTTON_Y, "ButtonMakeBox"},      {SDL_CONTROLLER_BUTTON_START, "ButtonPause"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "ButtonLeft"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "ButtonRight"},
     };
     for (const auto& [button, widget] : table) {
         log.clear();
@@ -113,10 +113,10 @@ TEST_F(ControllersTest, TheLeftStickHoldsWithHysteresis) {
     EXPECT_TRUE(log.empty());
     Axis(pads, SDL_CONTROLLER_AXIS_LEFTX, -20000);
     Axis(pads, SDL_CONTROLLER_AXIS_LEFTX, -10000); // above the release level: still held
-    EXPECT_EQ(log, (std::vector<std::string>{"buttonLeft press"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"ButtonLeft press"}));
     Axis(pads, SDL_CONTROLLER_AXIS_LEFTX, -4000);
     Axis(pads, SDL_CONTROLLER_AXIS_LEFTX, 30000);
-    EXPECT_EQ(log, (std::vector<std::string>{"buttonLeft press", "buttonLeft release", "buttonRight press"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"ButtonLeft press", "ButtonLeft release", "ButtonRight press"}));
 }
 
 TEST_F(ControllersTest, UnpluggingAPadReleasesWhatItHeld) {
@@ -130,7 +130,7 @@ TEST_F(ControllersTest, UnpluggingAPadReleasesWhatItHeld) {
     virtualIndex = -1;
     Pump(pads);
     EXPECT_EQ(pads.Count(), 0u);
-    EXPECT_EQ(log, (std::vector<std::string>{"buttonRight press", "buttonRight release"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"ButtonRight press", "ButtonRight release"}));
 }
 
 TEST_F(ControllersTest, MappingsFileFromTheEnvironmentIsReadAndAMissingOneIsNotFatal) {

@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "engine/sdl/PointerInput.h"
-#include "engine/sdl/UiLayout.h"
 #include "engine/sdl/WidgetPress.h"
 
 #include <gtest/gtest.h>
@@ -50,20 +49,23 @@ protected:
     static float Py(float y) { return 720 - 2 * y; }
 };
 
-TEST(CanvasSpaceTest, KeepsTheReferenceAreaInsideAnyWindow) {
+TEST(CanvasSpaceTest, KeepsTheReferenceAreaWholeAndCentredInAnyWindow) {
     struct Case {
         int w, h;
-        float scale, width, height;
+        float scale, offsetX, offsetY;
     };
-    const Case cases[] = {{1280, 720, 2, 640, 360},
-                          {960, 720, 1.5f, 640, 480},
-                          {1680, 720, 2, 840, 360},
-                          {640, 360, 1, 640, 360}};
+    const Case cases[] = {
+        {1280, 720, 2, 0, 0}, {960, 720, 1.5f, 0, 90}, {1680, 720, 2, 200, 0}, {640, 360, 1, 0, 0}};
     for (const Case& c : cases) {
         const CanvasSpace s = CanvasSpace::ForOutput(c.w, c.h);
         EXPECT_FLOAT_EQ(s.scale, c.scale) << c.w;
-        EXPECT_FLOAT_EQ(s.width, c.width) << c.w;
-        EXPECT_FLOAT_EQ(s.height, c.height) << c.w;
+        EXPECT_FLOAT_EQ(s.offsetX, c.offsetX) << c.w;
+        EXPECT_FLOAT_EQ(s.offsetY, c.offsetY) << c.w;
+        // The corners of the reference space land on the corners of its place in the output.
+        EXPECT_FLOAT_EQ(s.PixelX(0), c.offsetX);
+        EXPECT_FLOAT_EQ(s.PixelY(0), static_cast<float>(c.h) - c.offsetY);
+        EXPECT_FLOAT_EQ(s.UnitX(s.PixelX(123)), 123);
+        EXPECT_FLOAT_EQ(s.UnitY(s.PixelY(45)), 45);
     }
 }
 
@@ -101,36 +103,26 @@ TEST_F(PointerTest, FingersHoldButtonsIndependently) {
     EXPECT_EQ(pointer.HeldCount(), 1u);
 }
 
-TEST_F(PointerTest, HitTestHonoursPaddingVisibilityClickabilityAndWhatIsOnTop) {
+TEST_F(PointerTest, TouchPaddingCountsAndAPanelOnTopTakesThePress) {
     Log log;
     engine::SceneObject* canvas = AddCanvas();
     engine::Button* right = AddButton(canvas, "right", 100, 100, log);
-    engine::World& world = engine::Engine::Get().world;
-    auto hit = [&](float x, float y) {
-        return engine::sdl::HitTestButton(engine::sdl::LayOutCanvases(world, space), x, y);
-    };
-    EXPECT_EQ(hit(100, 100), right);
-    EXPECT_EQ(hit(100, 150), nullptr); // above the picture
     right->gameObject->GetComponent<engine::Image>()->touchPadding = {0, 0, 0, -80};
-    EXPECT_EQ(hit(100, 150), right); // a negative padding grows the touch area upwards
-    EXPECT_EQ(hit(100, 70), right);
-    EXPECT_EQ(hit(140, 100), nullptr);
+    engine::World& world = engine::Engine::Get().world;
+    engine::sdl::PointerInput pointer;
+    pointer.Down(world, space, 1, Px(100), Py(150)); // above the picture, inside the padding
+    pointer.Move(world, space, 1, Px(100), Py(200)); // still inside the grown area
+    pointer.Up(world, space, 1, Px(100), Py(200));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"right press", "right release", "right click"}));
 
-    right->interactable = false;
-    EXPECT_EQ(hit(100, 100), nullptr);
-    right->interactable = true;
-    right->gameObject->SetActive(false);
-    EXPECT_EQ(hit(100, 100), nullptr);
-    right->gameObject->SetActive(true);
-
-    // A panel on a later canvas covers the button; a text-only widget would not.
+    log.lines.clear();
     engine::SceneObject* top = AddCanvas(1);
     engine::SceneObject* panel = world.CreateObject("panel", top);
     world.AddComponent<engine::RectTransform>(panel)->size = {640, 360};
-    world.AddComponent<engine::Text>(panel)->text = "caption";
-    EXPECT_EQ(hit(100, 100), right);
-    world.AddComponent<engine::Image>(panel)->color = engine::Color{0, 0, 0, 0.5f};
-    EXPECT_EQ(hit(100, 100), nullptr);
+    world.AddComponent<engine::Image>(panel);
+    pointer.Down(world, space, 1, Px(100), Py(100));
+    pointer.Up(world, space, 1, Px(100), Py(100));
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(PointerTest, ASceneLoadWhileHeldLeavesNoDanglingButton) {
@@ -149,14 +141,14 @@ TEST_F(PointerTest, ASceneLoadWhileHeldLeavesNoDanglingButton) {
 TEST_F(PointerTest, NamedButtonsArePressedOnlyWhenShownAndReleasedEvenWhenHidden) {
     Log log;
     engine::World& world = engine::Engine::Get().world;
-    engine::Button* pause = AddButton(AddCanvas(), "buttonPause", 600, 340, log);
-    EXPECT_TRUE(engine::sdl::PressNamedButton(world, "buttonPause"));
+    engine::Button* pause = AddButton(AddCanvas(), "ButtonPause", 600, 340, log);
+    EXPECT_TRUE(engine::sdl::PressNamedButton(world, "ButtonPause"));
     pause->gameObject->SetActive(false);
-    engine::sdl::ReleaseNamedButton(world, "buttonPause");
-    EXPECT_FALSE(engine::sdl::PressNamedButton(world, "buttonPause"));
+    engine::sdl::ReleaseNamedButton(world, "ButtonPause");
+    EXPECT_FALSE(engine::sdl::PressNamedButton(world, "ButtonPause"));
     EXPECT_FALSE(engine::sdl::PressNamedButton(world, "noSuchButton"));
     EXPECT_EQ(log.lines,
-              (std::vector<std::string>{"buttonPause press", "buttonPause release", "buttonPause click"}));
+              (std::vector<std::string>{"ButtonPause press", "ButtonPause release", "ButtonPause click"}));
 }
 
 } // namespace

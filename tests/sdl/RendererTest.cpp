@@ -226,10 +226,11 @@ TEST_F(RendererTest, CanvasesDrawOverTheWorldAnchoredToTheWindow) {
     const Frame wide = Render(1280, 720);
     EXPECT_EQ(wide.At(32, 720 - 32), BLUE); // the image covers the sprite under it
     EXPECT_EQ(wide.At(2 * 620, 720 - 40), GREEN);
-    // On 4:3 the canvas is 640x480 units at scale 1.5 and the right anchor follows the edge.
+    // On 4:3 the reference space is scaled by 1.5 and centred, 90 pixels above the bottom.
     const Frame narrow = Render(960, 720);
-    EXPECT_EQ(narrow.At(24, 720 - 24), BLUE);
-    EXPECT_EQ(narrow.At(960 - 30, 720 - 30), GREEN);
+    EXPECT_EQ(narrow.At(24, 606), BLUE);
+    EXPECT_EQ(narrow.At(930, 600), GREEN);
+    EXPECT_EQ(narrow.At(24, 700), BLACK);
 }
 
 TEST_F(RendererTest, AdPanelCoversEverything) {

@@ -46,3 +46,34 @@ TEST(DataDirectory, MakesTheFolderAndItsParentsOrSaysWhyNot) {
 }
 
 } // namespace
+
+#include "engine/Engine.h"
+#include "services/DesktopServices.h"
+
+namespace {
+
+TEST(DesktopServices, OpenEverythingInTheDataDirectoryAndInstallIt) {
+    TempDir tmp;
+    std::string error;
+    auto services = DesktopServices::Open((tmp / "data").string(), LocalAds::Mode::FAIL_LOAD, error);
+    ASSERT_TRUE(services.has_value()) << error;
+    services->Install();
+    EXPECT_EQ(engine::Engine::Get().store, services->store.get());
+    EXPECT_EQ(engine::Engine::Get().ads, services->ads.get());
+    engine::Engine::Get().store->SetInt("CLEAR_STAGE_NO", 4);
+    services->analytics->LogSelectContent("a", "b", 1);
+    services->Uninstall();
+    EXPECT_EQ(engine::Engine::Get().store, nullptr);
+    EXPECT_EQ(services->ads->GetMode(), LocalAds::Mode::FAIL_LOAD);
+    EXPECT_TRUE(std::filesystem::exists(tmp / "data" / "save.db"));
+    EXPECT_TRUE(std::filesystem::exists(tmp / "data" / "analytics.jsonl"));
+    services.reset();
+    SqliteStore reopened(tmp / "data");
+    EXPECT_EQ(reopened.GetInt("CLEAR_STAGE_NO", 0), 4);
+
+    TempDir::Write(tmp / "file", "x");
+    EXPECT_FALSE(DesktopServices::Open((tmp / "file").string(), LocalAds::Mode::OK, error).has_value());
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace

@@ -39,17 +39,17 @@ Controllers::~Controllers() {
 const char* Controllers::WidgetName(Action action) {
     switch (action) {
     case Action::LEFT:
-        return "buttonLeft";
+        return "ButtonLeft";
     case Action::RIGHT:
-        return "buttonRight";
+        return "ButtonRight";
     case Action::JUMP:
-        return "buttonJump";
+        return "ButtonJump";
     case Action::PUNCH:
-        return "buttonPunch";
+        return "ButtonPunch";
     case Action::MAKE_BOX:
-        return "buttonMakeBox";
+        return "ButtonMakeBox";
     case Action::PAUSE:
-        return "buttonPause";
+        return "ButtonPause";
     case Action::COUNT:
         break;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // SDL game controllers with hot-plug, routed into the same handlers as the on-screen buttons:
-// the d-pad and the left stick press "buttonLeft" / "buttonRight", south "buttonJump", west
-// "buttonPunch", north "buttonMakeBox", start "buttonPause". Mappings come from SDL's own
-// database, SDL_GAMECONTROLLERCONFIG and the file named by SDL_GAMECONTROLLERCONFIG_FILE. When
+// the d-pad and the left stick press "ButtonLeft" / "ButtonRight", south "ButtonJump", west
+// "ButtonPunch", north "ButtonMakeBox", start "ButtonPause" (the play scene's widget names). Mappings come
+// from SDL's own database, SDL_GAMECONTROLLERCONFIG and the file named by SDL_GAMECONTROLLERCONFIG_FILE. When
 // the subsystem does not start, there are simply no controllers.
 
 #include "engine/World.h"

@@ -1,28 +1,20 @@
 #include "engine/sdl/PointerInput.h"
 
+#include "engine/UiLayout.h"
+
 namespace engine::sdl {
 
 namespace {
 
-// Whether the pointer is still over the widget that holds this button.
-bool StillOver(const World& world, const CanvasSpace& space, const SceneObject* object, float px, float py) {
-    const float x = space.UnitX(px);
-    const float y = space.UnitY(py);
-    for (const LaidOutWidget& w : LayOutCanvases(world, space)) {
-        if (w.object == object) {
-            return object->ActiveInHierarchy() && TouchRect(w).Contains(x, y);
-        }
+// Whether the pointer is still over the button's touch area (its rectangle and padding).
+bool StillOver(const Button& button, const CanvasSpace& space, float px, float py) {
+    if (!IsButtonShown(button)) {
+        return false;
     }
-    return false;
-}
-
-SceneObject* OwnerOf(const std::vector<LaidOutWidget>& widgets, const Button* button) {
-    for (const LaidOutWidget& w : widgets) {
-        if (w.object->GetComponent<Button>() == button) {
-            return w.object;
-        }
-    }
-    return nullptr;
+    const SceneObject& o = *button.gameObject;
+    const auto* image = o.GetComponent<Image>();
+    const Rect r = image != nullptr ? CanvasRect(o).Padded(image->touchPadding) : CanvasRect(o);
+    return r.Contains(Vec2{space.UnitX(px), space.UnitY(py)});
 }
 
 } // namespace
@@ -31,14 +23,12 @@ void PointerInput::Down(World& world, const CanvasSpace& space, long long pointe
     if (held.count(pointer) != 0) {
         return;
     }
-    const auto widgets = LayOutCanvases(world, space);
-    Button* button = HitTestButton(widgets, space.UnitX(px), space.UnitY(py));
+    Button* button = ButtonAt(world, Vec2{space.UnitX(px), space.UnitY(py)});
     if (button == nullptr || button->pressed) {
         return;
     }
-    held[pointer] = ButtonRef{OwnerOf(widgets, button), button};
-    button->Press();
-    world.EndFrame();
+    held[pointer] = ButtonRef{button->gameObject, button, world.SceneLoadCount()};
+    button->Press(); // may load a scene; the reference is checked before every later use
 }
 
 void PointerInput::Move(World& world, const CanvasSpace& space, long long pointer, float px, float py) {
@@ -51,10 +41,9 @@ void PointerInput::Move(World& world, const CanvasSpace& space, long long pointe
         held.erase(it);
         return;
     }
-    if (!StillOver(world, space, it->second.object, px, py)) {
+    if (!StillOver(*button, space, px, py)) {
         held.erase(it);
         button->Release(false);
-        world.EndFrame();
     }
 }
 
@@ -66,8 +55,7 @@ void PointerInput::Up(World& world, const CanvasSpace& space, long long pointer,
     const ButtonRef ref = it->second;
     held.erase(it);
     if (Button* button = ref.Resolve(world)) {
-        button->Release(StillOver(world, space, ref.object, px, py));
-        world.EndFrame();
+        button->Release(StillOver(*button, space, px, py));
     }
 }
 

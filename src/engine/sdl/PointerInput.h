@@ -4,7 +4,7 @@
 // releases at once without a click. Every finger and the left mouse button hold one button each.
 
 #include "engine/World.h"
-#include "engine/sdl/UiLayout.h"
+#include "engine/sdl/CanvasSpace.h"
 #include "engine/sdl/WidgetPress.h"
 
 #include <SDL.h>

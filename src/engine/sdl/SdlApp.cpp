@@ -12,6 +12,9 @@ namespace {
 
 // Without vsync (or when it does not block, as under Xvfb) a frame takes at least this long.
 constexpr double MIN_FRAME_SECONDS = 1.0 / 250;
+constexpr const char* CLOSE_BUTTON = "ButtonClose";
+// The ad panel's close mark: this many canvas units square in the top-right corner.
+constexpr float CLOSE_MARK_SIZE = 40;
 
 bool MapKey(SDL_Keycode code, Key& key) {
     switch (code) {
@@ -160,12 +163,25 @@ void SdlApp::HandleKey(const SDL_KeyboardEvent& key) {
         return;
     }
     World& world = Engine::Get().world;
+    const bool covered = overlayShown && overlayShown();
+    if (mapped == Key::Escape && covered) {
+        if (down && key.repeat == 0 && closeOverlay) {
+            closeOverlay();
+        }
+        return;
+    }
     Engine::Get().input.KeyEvent(mapped, down);
     if (mapped == Key::Escape && key.repeat == 0) {
+        // Escape goes back: it closes the panel that is open (the pause panel's close button) or
+        // else presses the pause button.
         if (down) {
-            PressNamedButton(world, Controllers::WidgetName(Controllers::Action::PAUSE));
-        } else {
-            ReleaseNamedButton(world, Controllers::WidgetName(Controllers::Action::PAUSE));
+            escapeTarget = PressNamedButton(world, CLOSE_BUTTON) ? CLOSE_BUTTON
+                           : PressNamedButton(world, Controllers::WidgetName(Controllers::Action::PAUSE))
+                               ? Controllers::WidgetName(Controllers::Action::PAUSE)
+                               : nullptr;
+        } else if (escapeTarget != nullptr) {
+            ReleaseNamedButton(world, escapeTarget);
+            escapeTarget = nullptr;
         }
     }
 }
@@ -203,6 +219,17 @@ void SdlApp::HandleEvent(const SDL_Event& event) {
         return;
     default:
         break;
+    }
+    if (overlayShown && overlayShown()) {
+        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && closeOverlay) {
+            int ww = 0;
+            SDL_GetWindowSize(window, &ww, nullptr);
+            const int mark = static_cast<int>(CLOSE_MARK_SIZE * static_cast<float>(ww) / 640);
+            if (event.button.x >= ww - mark && event.button.y <= mark) {
+                closeOverlay();
+            }
+        }
+        return;
     }
     controllers->HandleEvent(event, world);
     int ww = 0;

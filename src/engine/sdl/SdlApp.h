@@ -42,8 +42,12 @@ public:
     // Runs until the window closes; answers the exit code.
     int Run();
 
-    // Called once per frame before drawing (the ad panel hook, the debug log, ...).
+    // Called once per frame before drawing.
     std::function<void()> beforeDraw;
+    // While a full-screen overlay (an ad drawn in our window) is shown, pointer and controller
+    // input does not reach the widgets under it and Escape closes it.
+    std::function<bool()> overlayShown;
+    std::function<void()> closeOverlay;
     SdlRenderer* Drawer() { return drawer.get(); }
     SdlAudio* Audio() { return audio.get(); }
     void RequestQuit() { running = false; }
@@ -69,6 +73,7 @@ private:
     std::string screenshotPath;
     long long screenshotStep = 120;
     bool exitAfterScreenshot = false;
+    const char* escapeTarget = nullptr; // the button Escape pressed, released with the key
 };
 
 } // namespace engine::sdl

@@ -215,12 +215,13 @@ void SdlRenderer::FillRect(const SDL_FRect& r, std::uint8_t cr, std::uint8_t cg,
 
 void SdlRenderer::DrawCanvases(const World& world, const CanvasSpace& space) {
     const PictureRegistry& pictures = Engine::Get().pictures;
-    for (const LaidOutWidget& wgt : LayOutCanvases(world, space)) {
-        const SceneObject& o = *wgt.object;
-        const float left = space.PixelX(wgt.rect.cx - wgt.rect.w / 2);
-        const float top = space.PixelY(wgt.rect.cy + wgt.rect.h / 2);
-        const float pw = wgt.rect.w * space.scale;
-        const float ph = wgt.rect.h * space.scale;
+    for (SceneObject* object : WidgetDrawOrder(world)) {
+        const SceneObject& o = *object;
+        const Rect rect = CanvasRect(o);
+        const float left = space.PixelX(rect.x);
+        const float top = space.PixelY(rect.y + rect.height);
+        const float pw = rect.width * space.scale;
+        const float ph = rect.height * space.scale;
         if (const auto* image = o.GetComponent<Image>(); image != nullptr && image->enabled) {
             const Color& c = image->color;
             SDL_Texture* tex = Texture(image->picture);
@@ -238,40 +239,41 @@ void SdlRenderer::DrawCanvases(const World& world, const CanvasSpace& space) {
             }
         }
         if (o.GetComponent<Text>() != nullptr) {
-            DrawText(o, wgt.rect, space);
+            DrawText(o, rect, space);
         }
         if (debugOutlines && o.GetComponent<Button>() != nullptr) {
-            const UiRect touch = TouchRect(wgt);
+            const auto* image = o.GetComponent<Image>();
+            const Rect touch = image != nullptr ? rect.Padded(image->touchPadding) : rect;
             SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);
-            const SDL_FRect r{space.PixelX(touch.cx - touch.w / 2), space.PixelY(touch.cy + touch.h / 2),
-                              touch.w * space.scale, touch.h * space.scale};
+            const SDL_FRect r{space.PixelX(touch.x), space.PixelY(touch.y + touch.height),
+                              touch.width * space.scale, touch.height * space.scale};
             SDL_RenderDrawRectF(renderer, &r);
         }
     }
 }
 
-void SdlRenderer::DrawText(const SceneObject& object, const UiRect& rect, const CanvasSpace& space) {
+void SdlRenderer::DrawText(const SceneObject& object, const Rect& rect, const CanvasSpace& space) {
     const auto* t = object.GetComponent<Text>();
     if (t == nullptr || !t->enabled || t->text.empty()) {
         return;
     }
     const int pixelSize = std::max(1, static_cast<int>(std::lround(t->fontSize * space.scale)));
-    const int wrap = std::max(0, static_cast<int>(std::lround(rect.w * space.scale)));
+    const int wrap = std::max(0, static_cast<int>(std::lround(rect.width * space.scale)));
     const SDL_Color colour{Byte(t->color.r), Byte(t->color.g), Byte(t->color.b), 255};
     const TextCache::Entry e = text.Get(renderer, t->text, pixelSize, colour, wrap);
     if (e.texture == nullptr) {
         return;
     }
     SDL_SetTextureAlphaMod(e.texture, Byte(t->color.a));
-    const float left = space.PixelX(rect.cx - rect.w / 2);
-    const float width = rect.w * space.scale;
+    const float left = space.PixelX(rect.x);
+    const float width = rect.width * space.scale;
     float x = left + (width - static_cast<float>(e.width)) / 2;
     if (t->align == TextAlign::Left) {
         x = left;
     } else if (t->align == TextAlign::Right) {
         x = left + width - static_cast<float>(e.width);
     }
-    const float y = space.PixelY(rect.cy) - static_cast<float>(e.height) / 2;
+    const float y = space.PixelY(rect.y + rect.height / 2) - static_cast<float>(e.height) / 2;
     const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), e.width, e.height};
     SDL_RenderCopy(renderer, e.texture, nullptr, &dst);
 }
@@ -285,6 +287,17 @@ void SdlRenderer::DrawAdPanel(const CanvasSpace& space) {
     const float h = static_cast<float>(space.outputHeight);
     FillRect(SDL_FRect{0, 0, w, h}, 16, 18, 32, 255);
     FillRect(SDL_FRect{w * 0.2f, h * 0.3f, w * 0.6f, h * 0.4f}, 48, 56, 96, 255);
+    // The close mark in the top-right corner (the window takes clicks there).
+    const float mark = 40 * static_cast<float>(space.outputWidth) / 640;
+    FillRect(SDL_FRect{w - mark, 0, mark, mark}, 64, 64, 80, 255);
+    SDL_SetRenderDrawColor(renderer, 230, 230, 240, 255);
+    const float m0 = mark * 0.3f;
+    const float m1 = mark * 0.7f;
+    for (int k = -1; k <= 1; ++k) {
+        const float d = static_cast<float>(k);
+        SDL_RenderDrawLineF(renderer, w - mark + m0 + d, m0, w - mark + m1 + d, m1);
+        SDL_RenderDrawLineF(renderer, w - mark + m1 + d, m0, w - mark + m0 + d, m1);
+    }
     const int big = std::max(1, static_cast<int>(std::lround(24 * space.scale)));
     const int small = std::max(1, static_cast<int>(std::lround(16 * space.scale)));
     const SDL_Color white{255, 255, 255, 255};

@@ -8,9 +8,10 @@
 //   "Back", "BehindObject", "Default", "Object", "Front", "Effect"
 // A layer name outside this list is drawn with "Default".
 
+#include "engine/UiLayout.h"
 #include "engine/World.h"
+#include "engine/sdl/CanvasSpace.h"
 #include "engine/sdl/TextCache.h"
-#include "engine/sdl/UiLayout.h"
 
 #include <SDL.h>
 
@@ -62,7 +63,7 @@ private:
     void UploadPictures();
     void DrawSprites(const World& world, const Viewport& view);
     void DrawCanvases(const World& world, const CanvasSpace& space);
-    void DrawText(const SceneObject& object, const UiRect& rect, const CanvasSpace& space);
+    void DrawText(const SceneObject& object, const Rect& rect, const CanvasSpace& space);
     void DrawAdPanel(const CanvasSpace& space);
     void FillRect(const SDL_FRect& r, std::uint8_t cr, std::uint8_t cg, std::uint8_t cb, std::uint8_t ca);
     SDL_Texture* Texture(int picture) const;

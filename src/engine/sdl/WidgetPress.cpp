@@ -10,7 +10,7 @@ ButtonRef Lookup(const World& world, const std::string& name, bool shownOnly) {
             continue;
         }
         if (auto* b = o->GetComponentInChildren<Button>()) {
-            return ButtonRef{o.get(), b};
+            return ButtonRef{o.get(), b, world.SceneLoadCount()};
         }
     }
     return {};
@@ -19,7 +19,7 @@ ButtonRef Lookup(const World& world, const std::string& name, bool shownOnly) {
 } // namespace
 
 Button* ButtonRef::Resolve(const World& world) const {
-    if (object == nullptr || button == nullptr) {
+    if (object == nullptr || button == nullptr || sceneLoad != world.SceneLoadCount()) {
         return nullptr;
     }
     for (const auto& o : world.Objects()) {
@@ -41,10 +41,11 @@ bool PressNamedButton(World& world, const std::string& name) {
     if (ref.button == nullptr || !ref.button->enabled || !ref.button->interactable) {
         return false;
     }
-    ref.button->Press();
-    const bool took = ref.button->pressed; // read before a scene switch may free the button
-    world.EndFrame();
-    return took;
+    if (ref.button->pressed) {
+        return false;
+    }
+    ref.button->Press(); // its handler may load a scene and free the button: no use after this
+    return true;
 }
 
 void ReleaseNamedButton(World& world, const std::string& name) {
@@ -54,7 +55,6 @@ void ReleaseNamedButton(World& world, const std::string& name) {
         }
         if (auto* b = o->GetComponentInChildren<Button>(); b != nullptr && b->pressed) {
             b->Release(true);
-            world.EndFrame();
             return;
         }
     }

@@ -13,6 +13,7 @@ namespace engine::sdl {
 struct ButtonRef {
     SceneObject* object = nullptr;
     Button* button = nullptr;
+    int sceneLoad = 0; // a reload may put a new button at the same address
     // The button when it still exists in this world, else null.
     Button* Resolve(const World& world) const;
 };

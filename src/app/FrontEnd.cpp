@@ -1,0 +1,51 @@
+#include "app/FrontEnd.h"
+
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
+#include "content/Musics.h"
+#include "content/Pictures.h"
+#include "content/Sounds.h"
+#include "engine/Engine.h"
+#include "scene/GameMainScene.h"
+
+#include <string>
+
+namespace FrontEnd {
+
+void SetUp(engine::KeyValueStore& store, engine::AdService* ads, const SceneOptions& options) {
+    engine::Engine& e = engine::Engine::Get();
+    e.store = &store;
+    e.ads = ads;
+    SoundManager::ResetForTests();
+    MusicManager::ResetForTests();
+    content::LoadPictures();
+    content::LoadSounds();
+    content::LoadMusics();
+    RegisterGameMainScene(e.world);
+    GameSetup::SetUpGame(options);
+    // The controllers look their clips up by field name; the content layer names them its own way.
+    if (SoundManager::sounds != nullptr) {
+        content::FillSounds(*SoundManager::sounds);
+    }
+    if (MusicManager::musics != nullptr) {
+        content::FillMusics(*MusicManager::musics);
+    }
+}
+
+bool AdPanel(const engine::AdService* ads, engine::sdl::AdPanelView& view) {
+    const engine::AdOverlay* overlay = ads != nullptr ? ads->Overlay() : nullptr;
+    if (overlay == nullptr) {
+        return false;
+    }
+    const bool japanese =
+        engine::Engine::Get().store != nullptr && engine::Engine::Get().store->GetInt("LANGUAGE", 0) == 2;
+    if (overlay->kind == engine::AdKind::REWARDED) {
+        view.title = japanese ? "動画広告（報酬付き）" : "Rewarded video";
+    } else {
+        view.title = japanese ? "動画広告" : "Video ad";
+    }
+    view.detail = std::to_string(overlay->secondsLeft) + (japanese ? " 秒" : " s");
+    return true;
+}
+
+} // namespace FrontEnd
