@@ -272,3 +272,33 @@ TEST(FrameLoop, FallingOutIsAMissThatReloadsTheStageAndCountsARetry) {
 }
 
 } // namespace
+
+namespace {
+
+// The loose objects are walked last to first so that one leaving its list does not make the walk
+// skip the next: boxes falling out in the same frame all go in that frame.
+TEST(FrameLoop, BoxesLeavingTheFrameTogetherAreAllRemovedInThatFrame) {
+    StageLayout layout = Floor();
+    for (int c : {6, 9, 12}) {
+        test::Put(layout, 11, c, 300);
+    }
+    test::Put(layout, 11, 14, 900); // a jump ramp falls out beside them
+    test::StageFixture f(layout);
+    f.checkInvariants = true;
+    int lastFrameWithBoxes = -1;
+    while (f.frame() < 300 && (f.gm().boxNum > 0 || f.gm().jumpRampNum > 0)) {
+        const int before = f.gm().boxNum;
+        f.Step();
+        if (f.gm().boxNum != before) {
+            EXPECT_EQ(before, 3) << "frame " << f.frame();
+            EXPECT_EQ(f.gm().boxNum, 0) << "frame " << f.frame();
+            lastFrameWithBoxes = f.frame();
+        }
+    }
+    EXPECT_GT(lastFrameWithBoxes, 0) << "the boxes never left";
+    EXPECT_TRUE(f.gm().boxManagerList.empty());
+    EXPECT_EQ(f.gm().jumpRampNum, 0);
+    EXPECT_EQ(f.sceneLoads(), 0) << "the player stood still on its floor";
+}
+
+} // namespace
