@@ -139,6 +139,38 @@ TEST(UtilMove, GridMoveByTypeUsesTheLayerOfTheType) {
     EXPECT_EQ(MarksOf(stage.gm->mapPassFix, door->ID), doorMarks);
 }
 
+TEST(UtilMove, EachGridMoveMemberWorksInItsOwnLayer) {
+    using Move = bool (*)(ManagerBase*, float, bool);
+    using Write = void (*)(ManagerBase*, int);
+    struct {
+        Move move;
+        Write write;
+        CollisionLayer GameManager::*layer;
+    } const members[] = {
+        {&Util::UpdateMapPassMBdirMove_Fix, &Util::UpdateMapPassMB_Fix, &GameManager::mapPassFix},
+        {&Util::UpdateMapPassMBdirMove_Object, &Util::UpdateMapPassMB_Object, &GameManager::mapPassObject},
+        {&Util::UpdateMapPassMBdirMove_Trap, &Util::UpdateMapPassMB_Trap, &GameManager::mapPassTrap},
+        {&Util::UpdateMapPassMBdirMove_BObj, &Util::UpdateMapPassMB_BObj, &GameManager::mapPassBObj},
+        {&Util::UpdateMapPassMBdirMove_BFloor, &Util::UpdateMapPassMB_BFloor, &GameManager::mapPassBFloor},
+        {&Util::UpdateMapPassMBdirMove_Player, &Util::UpdateMapPassMB_Player, &GameManager::mapPassPlayer},
+    };
+    CollisionLayer GameManager::*const all[] = {&GameManager::mapPassFix,    &GameManager::mapPassObject,
+                                                &GameManager::mapPassTrap,   &GameManager::mapPassBObj,
+                                                &GameManager::mapPassBFloor, &GameManager::mapPassPlayer};
+    for (const auto& m : members) {
+        HandStage stage;
+        auto* mb = stage.AddBullet(CellX(5), CellY(5)); // no marks of its own kind
+        mb->ID = 42;
+        m.write(mb, -1);
+        for (float dir : {1.0f, 2.0f, -1.0f, 0.0f, 0.0f}) {
+            ASSERT_TRUE(m.move(mb, dir, true));
+        }
+        for (auto layer : all) {
+            EXPECT_EQ(MarksOf(stage.gm->*layer, 42), layer == m.layer ? FootprintOf(mb) : Marks{});
+        }
+    }
+}
+
 TEST(UtilCollision, RectanglesOverlapOnlyWhenTheyShareInterior) {
     HandStage stage;
     auto* block = stage.AddBlock(16, -16); // right edge 32
