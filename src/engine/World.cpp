@@ -25,7 +25,6 @@ void World::Destroy(SceneObject* obj) {
     if (obj == nullptr || obj->pendingDestroy) {
         return;
     }
-    // Marking only: freeing here would pull the object out from under whoever called us.
     std::vector<SceneObject*> stack{obj};
     while (!stack.empty()) {
         SceneObject* o = stack.back();
@@ -34,6 +33,11 @@ void World::Destroy(SceneObject* obj) {
         stack.insert(stack.end(), o->children.begin(), o->children.end());
     }
     destroysPending = true;
+    // With nothing running (no frame, handler, Awake or scene build) nobody can hold the
+    // object, so it goes at once; the whole subtree is marked first, then freed in one pass.
+    if (frameDepth == 0) {
+        FlushDestroys();
+    }
 }
 
 void World::DontDestroyOnLoad(SceneObject* obj) {

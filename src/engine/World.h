@@ -42,8 +42,9 @@ public:
         return raw;
     }
 
-    // Marks the object and its children; they are freed at the end of the frame (the next
-    // EndFrame or Step), never at once, so a caller up the stack never holds a freed object.
+    // Marks the object and its children; they are freed at the end of the frame, handler,
+    // Awake or scene build now running (so no walk meets a freed object), or at once when
+    // nothing is running.
     void Destroy(SceneObject* obj);
     void DontDestroyOnLoad(SceneObject* obj);
 

@@ -74,18 +74,27 @@ TEST_F(LifecycleTest, DestroyDuringTheWalkSkipsTheVictimAndFreesAtTheEndOfTheSte
     EXPECT_EQ(log, (std::vector<std::string>{"c.Update"}));
 }
 
-TEST_F(LifecycleTest, DestroyOutsideAFrameWaitsAndTakesTheWholeSubtree) {
+TEST_F(LifecycleTest, DestroyOutsideAFrameFreesTheWholeSubtreeAtOnce) {
     auto* parent = world.CreateObject("parent");
     auto* child = world.CreateObject("child", parent);
     world.CreateObject("grandchild", child);
     auto* keep = world.CreateObject("keep");
     world.Destroy(parent);
-    world.Destroy(parent); // twice is harmless
-    EXPECT_EQ(world.ObjectCount(), 4u);
-    EXPECT_TRUE(child->IsPendingDestroy());
-    world.EndFrame();
     ASSERT_EQ(world.ObjectCount(), 1u);
     EXPECT_EQ(world.Objects()[0].get(), keep);
+}
+
+TEST_F(LifecycleTest, DestroyInsideAHandlerWaitsForItsEnd) {
+    auto* victim = world.CreateObject("victim");
+    world.CreateObject("child", victim);
+    world.RunHandler([&] {
+        world.Destroy(victim);
+        world.Destroy(victim); // twice is harmless
+        EXPECT_EQ(world.ObjectCount(), 2u);
+        EXPECT_TRUE(victim->IsPendingDestroy());
+        EXPECT_EQ(world.Find("child"), nullptr);
+    });
+    EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
 TEST_F(LifecycleTest, DestroyOfAChildDetachesItFromItsLivingParent) {
