@@ -146,4 +146,45 @@ TEST(SdlAppTest, EscapeClosesWhatIsOpenBeforeItPauses) {
     engine::Engine::Reset(false);
 }
 
+TEST(SdlAppTest, F11AndAltEnterToggleFullscreen) {
+    struct Case {
+        bool startFullscreen;
+        std::vector<std::pair<SDL_Keycode, Uint16>> keys;
+        bool fullscreen;
+    };
+    const Case cases[] = {
+        {false, {{SDLK_F11, KMOD_NONE}}, true},
+        {true, {{SDLK_F11, KMOD_NONE}}, false},
+        {false, {{SDLK_RETURN, KMOD_LALT}}, true},
+        {false, {{SDLK_RETURN, KMOD_NONE}}, false}, // Enter alone is no toggle
+        {false, {{SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_RALT}}, false},
+    };
+    for (const Case& c : cases) {
+        engine::Engine::Reset(false);
+        engine::sdl::SdlApp app;
+        engine::sdl::AppOptions options;
+        options.fullscreen = c.startFullscreen;
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string error;
+        ASSERT_TRUE(app.Start(options, error)) << error;
+        for (const auto& [key, mod] : c.keys) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.type = SDL_KEYDOWN;
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.sym = key;
+            e.key.keysym.mod = mod;
+            SDL_PushEvent(&e);
+        }
+        // The loop handles the queued keys, then the quit behind them.
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        app.Run();
+        EXPECT_EQ(app.IsFullscreen(), c.fullscreen)
+            << c.keys.size() << " keys, starting " << c.startFullscreen;
+    }
+    engine::Engine::Reset(false);
+}
+
 } // namespace

@@ -46,7 +46,9 @@ TEST(Playfield, FitsTheOutputWithWholeScalesWhenTheyFit) {
         {1280, 720, {0, 0, 1280, 720, 2}},   // exact
         {1920, 1080, {0, 0, 1920, 1080, 3}}, // exact
         {1366, 768, {43, 24, 1280, 720, 2}}, // the odd laptop size keeps sharp pixels
-        {1000, 720, {180, 180, 640, 360, 1}},
+        {1400, 720, {60, 0, 1280, 720, 2}},
+        {960, 720, {0, 90, 960, 540, 1.5f}}, // a whole scale of 1 would leave the stage small
+        {1000, 720, {0, 78, 1000, 563, 1.5625f}},
         {2560, 720, {640, 0, 1280, 720, 2}}, // 32:9 letterboxed at the sides
         {320, 180, {0, 0, 320, 180, 0.5f}},  // smaller than the playfield: a fractional fit
     };
@@ -185,10 +187,11 @@ TEST_F(RendererTest, LetterboxesAndClipsToThePlayfield) {
     const auto red = AddPicture("red", 32, 32, RED);
     AddSprite("corner", red, 16, -16);
     AddSprite("outside", red, -16, -50); // left of the stage: hidden in the bar
-    const Frame f = Render(1000, 720);   // scale 1, playfield at (180, 180)
-    EXPECT_EQ(f.At(181, 181), RED);
-    EXPECT_EQ(f.At(170, 215), BLACK);
+    const Frame f = Render(1400, 720);   // scale 2, playfield at (60, 0)
+    EXPECT_EQ(f.At(61, 1), RED);
+    EXPECT_EQ(f.At(50, 100), BLACK);
     EXPECT_EQ(f.At(10, 10), BLACK);
+    EXPECT_EQ(f.At(1390, 10), BLACK);
 }
 
 TEST_F(RendererTest, ReplacedPicturesAreUploadedAgain) {

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ namespace {
 
 const std::string BINARY = std::string(CB_BINARY_DIR) + "/cratebound";
 
-// Runs the program with these arguments (no shell) and answers its exit code.
-int RunProgram(std::vector<std::string> args) {
+// Runs the program with these arguments (no shell) and answers its exit code; a given
+// environment replaces the test's own.
+int RunProgram(std::vector<std::string> args, char** env = environ) {
     args.insert(args.begin(), BINARY);
     std::vector<char*> argv;
     for (auto& a : args) {
@@ -29,7 +31,7 @@ int RunProgram(std::vector<std::string> args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int started = posix_spawn(&pid, BINARY.c_str(), &actions, nullptr, argv.data(), environ);
+    const int started = posix_spawn(&pid, BINARY.c_str(), &actions, nullptr, argv.data(), env);
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) {
         return -1;
@@ -90,6 +92,18 @@ TEST(ShotCommand, BadInputExitsWithTwo) {
     }
     EXPECT_EQ(RunProgram({"shot", "--out", "/nonexistent-dir/x.png", "--size", "64x36"}), 1);
     std::remove(badScript.c_str());
+}
+
+TEST(PlayCommand, WithoutADisplayExitsWithOneAtOnce) {
+    const std::string dataDir = "XDG_DATA_HOME=" + std::string(CB_BINARY_DIR) + "/test_play_data";
+    std::string home = "HOME=" + std::string(CB_BINARY_DIR);
+    std::string audio = "SDL_AUDIODRIVER=dummy";
+    std::string data = dataDir;
+    char* env[] = {home.data(), audio.data(), data.data(), nullptr};
+    EXPECT_EQ(RunProgram({"--stage", "1"}, env), 1);
+    EXPECT_FALSE(std::filesystem::exists(std::string(CB_BINARY_DIR) + "/test_play_data")); // no file made
+    EXPECT_EQ(RunProgram({"--stage", "99"}, env), 2);
+    EXPECT_EQ(RunProgram({"--lang", "fr"}, env), 2);
 }
 
 } // namespace

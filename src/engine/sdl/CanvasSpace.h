@@ -1,14 +1,38 @@
 #pragma once
-// Where the canvases' 640x360 reference space lies in the output: scaled by
-// min(width / 640, height / 360) and centred, so every widget is shown whatever the window's
-// shape. Widget rectangles and hit-testing are the engine's (engine/UiLayout.h); this only maps
-// canvas units to output pixels and back.
+// Where the 640x360 playfield and the canvases' 640x360 reference space lie in the output. Both
+// share one frame, so the controls keep their places against the stage in every window: the
+// largest scale that fits, centred with letterboxing, rounded down to a whole number when that
+// keeps at least 85% of the size (sharp, even pixels at 1280x720, 1366x768, 1920x1080, ...;
+// a fractional fit where a whole one would leave the stage small, as at 960x720). Widget
+// rectangles and hit-testing are the engine's (engine/UiLayout.h); this only maps canvas units
+// to output pixels and back.
 
 #include "engine/Ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::sdl {
+
+// The playfield's place in the output, in output pixels.
+struct Viewport {
+    int x = 0, y = 0, w = 640, h = 360;
+    float scale = 1; // output pixels per world pixel
+};
+
+inline Viewport PlayfieldViewport(int outputWidth, int outputHeight) {
+    constexpr float WHOLE_SCALE_KEEPS = 0.85f;
+    const float fit = std::max(0.01f, std::min(static_cast<float>(outputWidth) / CANVAS_REFERENCE_WIDTH,
+                                               static_cast<float>(outputHeight) / CANVAS_REFERENCE_HEIGHT));
+    const float whole = std::floor(fit);
+    Viewport v;
+    v.scale = whole >= 1 && whole >= WHOLE_SCALE_KEEPS * fit ? whole : fit;
+    v.w = static_cast<int>(std::lround(CANVAS_REFERENCE_WIDTH * v.scale));
+    v.h = static_cast<int>(std::lround(CANVAS_REFERENCE_HEIGHT * v.scale));
+    v.x = (outputWidth - v.w) / 2;
+    v.y = (outputHeight - v.h) / 2;
+    return v;
+}
 
 struct CanvasSpace {
     float scale = 1; // output pixels per canvas unit
@@ -20,10 +44,10 @@ struct CanvasSpace {
         CanvasSpace s;
         s.outputWidth = std::max(1, width);
         s.outputHeight = std::max(1, height);
-        s.scale = std::min(static_cast<float>(s.outputWidth) / CANVAS_REFERENCE_WIDTH,
-                           static_cast<float>(s.outputHeight) / CANVAS_REFERENCE_HEIGHT);
-        s.offsetX = (static_cast<float>(s.outputWidth) - CANVAS_REFERENCE_WIDTH * s.scale) / 2;
-        s.offsetY = (static_cast<float>(s.outputHeight) - CANVAS_REFERENCE_HEIGHT * s.scale) / 2;
+        const Viewport v = PlayfieldViewport(s.outputWidth, s.outputHeight);
+        s.scale = v.scale;
+        s.offsetX = static_cast<float>(v.x);
+        s.offsetY = static_cast<float>(v.y);
         return s;
     }
     // Canvas units (y up) to output pixels (y down) and back.

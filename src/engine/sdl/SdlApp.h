@@ -51,6 +51,7 @@ public:
     SdlRenderer* Drawer() { return drawer.get(); }
     SdlAudio* Audio() { return audio.get(); }
     void RequestQuit() { running = false; }
+    bool IsFullscreen() const;
 
 private:
     void HandleEvent(const SDL_Event& event);

@@ -40,18 +40,6 @@ struct SpriteDraw {
 
 } // namespace
 
-Viewport PlayfieldViewport(int outputWidth, int outputHeight) {
-    const float fit = std::min(static_cast<float>(outputWidth) / PLAYFIELD_WIDTH,
-                               static_cast<float>(outputHeight) / PLAYFIELD_HEIGHT);
-    Viewport v;
-    v.scale = fit >= 1 ? std::floor(fit) : std::max(fit, 0.01f);
-    v.w = static_cast<int>(std::lround(PLAYFIELD_WIDTH * v.scale));
-    v.h = static_cast<int>(std::lround(PLAYFIELD_HEIGHT * v.scale));
-    v.x = (outputWidth - v.w) / 2;
-    v.y = (outputHeight - v.h) / 2;
-    return v;
-}
-
 int SortingLayerRank(const std::string& layer) {
     for (std::size_t i = 0; i < SORTING_LAYERS.size(); ++i) {
         if (layer == SORTING_LAYERS[i]) {

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the world: the stage through a camera whose view is the 640x360 playfield, scaled to fit
-// the output with letterboxing (whole-number scales whenever the output holds one, sharp
-// pixels), then the canvases in screen space, then the full-screen ad panel when one is shown.
+// the output with letterboxing (see CanvasSpace.h for the scale), then the canvases in screen space, then the
+// full-screen ad panel when one is shown.
 //
 // Sprites are drawn by sorting layer, then sorting order, then depth (a larger z is farther and
 // drawn first), then creation order. The layers, back to front:
@@ -21,13 +21,6 @@
 #include <vector>
 
 namespace engine::sdl {
-
-// The playfield's place in the output, in output pixels.
-struct Viewport {
-    int x = 0, y = 0, w = 640, h = 360;
-    float scale = 1; // output pixels per world pixel
-};
-Viewport PlayfieldViewport(int outputWidth, int outputHeight);
 
 int SortingLayerRank(const std::string& layer);
 
