@@ -193,9 +193,42 @@ std::string GoalDoorJson(const GameManager& gm) {
     return JsonObject().Int("id", g->ID).Num("x", g->X()).Num("y", g->Y()).Done();
 }
 
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+        }
+        out += ch;
+    }
+    return out + "\"";
+}
+
+std::string UiJson(JsonObject& o, const UiState& ui) {
+    std::string panels = "[";
+    for (const auto& name : ui.panels) {
+        panels += (panels.size() > 1 ? "," : "") + Quoted(name);
+    }
+    panels += "]";
+    std::string ad = "null";
+    if (ui.ad != nullptr) {
+        ad = JsonObject()
+                 .Str("kind", ui.ad->kind == engine::AdKind::REWARDED ? "REWARDED" : "INTERSTITIAL")
+                 .Int("secondsLeft", ui.ad->secondsLeft)
+                 .Done();
+    }
+    return o.Raw("scene", Quoted(ui.scene)).Raw("panels", panels).Raw("ad", ad).Done();
+}
+
 } // namespace
 
-std::string StateJson(const GameManager& gm, long long frame) {
+std::string StateJson(const GameManager* gmOrNull, long long frame, const UiState& ui) {
+    if (gmOrNull == nullptr) {
+        JsonObject o;
+        o.Int("frame", frame);
+        return UiJson(o, ui);
+    }
+    const GameManager& gm = *gmOrNull;
     const std::string flags = JsonObject()
                                   .Bool("leverFlag", gm.leverFlag)
                                   .Bool("openDoorButtonFlag", gm.openDoorButtonFlag)
@@ -217,8 +250,8 @@ std::string StateJson(const GameManager& gm, long long frame) {
                                    .Int("deviceDoor", gm.deviceDoorNum)
                                    .Int("conveyor", gm.conveyorNum)
                                    .Done();
-    return JsonObject()
-        .Int("frame", frame)
+    JsonObject o;
+    o.Int("frame", frame)
         .Int("stage", GameManager::stageNo)
         .Raw("player", PlayerJson(gm))
         .Raw("goalDoor", GoalDoorJson(gm))
@@ -227,5 +260,6 @@ std::string StateJson(const GameManager& gm, long long frame) {
         .Raw("flags", flags)
         .Raw("counts", counts)
         .Int("makeBoxNum", gm.makeBoxNum)
-        .Done();
+        .Int("retryCount", GameManager::retryCount);
+    return UiJson(o, ui);
 }
