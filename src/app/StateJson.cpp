@@ -1,5 +1,8 @@
 #include "app/StateJson.h"
 
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
+#include "engine/Engine.h"
 #include "scene/GameManager.h"
 #include "world/EnumNames.h"
 
@@ -204,6 +207,20 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
+// The persistent players: the track the music source holds (by clip name), whether it plays, and
+// both mute switches.
+std::string AudioJson() {
+    const engine::AudioSource* music = MusicManager::audioSourceMusic;
+    const engine::AudioSource* sound = SoundManager::audioSourceSound;
+    const engine::AudioClip* clip = music != nullptr ? engine::Engine::Get().clips.Get(music->clip) : nullptr;
+    return JsonObject()
+        .Raw("music", clip != nullptr ? Quoted(clip->name) : "null")
+        .Bool("musicPlaying", music != nullptr && music->IsPlaying())
+        .Bool("musicMuted", music != nullptr && music->Mute())
+        .Bool("soundMuted", sound != nullptr && sound->Mute())
+        .Done();
+}
+
 std::string UiJson(JsonObject& o, const UiState& ui) {
     std::string panels = "[";
     for (const auto& name : ui.panels) {
@@ -217,7 +234,11 @@ std::string UiJson(JsonObject& o, const UiState& ui) {
                  .Int("secondsLeft", ui.ad->secondsLeft)
                  .Done();
     }
-    return o.Raw("scene", Quoted(ui.scene)).Raw("panels", panels).Raw("ad", ad).Done();
+    return o.Raw("scene", Quoted(ui.scene))
+        .Raw("panels", panels)
+        .Raw("ad", ad)
+        .Raw("audio", AudioJson())
+        .Done();
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // One line of JSON with the whole observable state of a frame. In the play scene: the stage,
 // the player, the goal door, every registered object but bullets in ID order (with its kind's
 // own fields), the bullets, the stage-wide flags, the per-kind counts, the boxes made and the
-// retry count. In every scene: the scene's name, the shown panels and the ad covering the window.
+// retry count. In every scene: the scene's name, the shown panels, the ad covering the window and
+// the music and sound players.
 // Outside the play scene the stage fields are absent, not null.
 
 #include "engine/AdService.h"

@@ -35,6 +35,7 @@ engine::Button& Usable(const UiAction& a, const engine::AdService* ads) {
     }
     bool named = false;
     engine::Button* hidden = nullptr;
+    engine::Button* disabled = nullptr;
     engine::Button* unclickable = nullptr;
     engine::Button* covered = nullptr;
     for (const auto& obj : world.Objects()) {
@@ -46,8 +47,10 @@ engine::Button& Usable(const UiAction& a, const engine::AdService* ads) {
         if (b == nullptr) {
             continue;
         }
-        if (!engine::IsButtonShown(*b)) {
+        if (!obj->ActiveInHierarchy()) {
             hidden = b;
+        } else if (!engine::IsButtonShown(*b)) {
+            disabled = b;
         } else if (!b->interactable) {
             unclickable = b;
         } else if (!Reachable(world, *b)) {
@@ -62,6 +65,9 @@ engine::Button& Usable(const UiAction& a, const engine::AdService* ads) {
     }
     if (unclickable != nullptr) {
         throw UsageError(what + "shown but not clickable" + scene);
+    }
+    if (disabled != nullptr) {
+        throw UsageError(what + "disabled" + scene);
     }
     if (hidden != nullptr) {
         throw UsageError(what + "not shown" + scene);
