@@ -4,7 +4,8 @@
 //
 //   FRAME tap NAME         press and release the widget NAME (it must be shown and clickable)
 //   FRAME press NAME       press it and keep it pressed
-//   FRAME release NAME     let go of it (a click when it was pressed)
+//   FRAME release NAME     let go of it (a click when it was pressed; nothing when a reload
+//                          came between, as a finger lifted from a button that is gone)
 //   FRAME key KEY down|up  KEY is one of left right space z x r escape
 //
 // FRAME counts from 1: the actions of frame F run after the state of frame F-1 and before the
