@@ -91,6 +91,11 @@ int RunBenchChecked(int argc, char** argv) {
     }
     std::printf("%-6s %14s %14s %16s %12s  %s\n", "stage", "load mean ms", "load max ms", "update mean us",
                 "frames/s", "input");
+    {
+        // Pictures and clips are made once a process, by the first run: not part of a scene load.
+        MemoryStore store;
+        HeadlessRun warmUp(o.firstStage, nullptr, o.seed, &store);
+    }
     for (int stage = o.firstStage; stage <= o.lastStage; ++stage) {
         MemoryStore store;
         double loadTotal = 0, loadMax = 0;
