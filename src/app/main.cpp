@@ -13,6 +13,7 @@ const char* const USAGE =
     "       cratebound replay FILE...   check that recorded solutions clear their stages\n"
     "       cratebound shot ...     render a scene or a stage frame to PNG, offscreen\n"
     "       cratebound bench ...    time the scene load and the frame update per stage\n"
+    "       cratebound hints ...    render the hint pictures the solutions ask for\n"
     "       cratebound --version\n"
     "Each tool takes --help.\n";
 
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(cmd, "bench") == 0) {
             return RunBench(argc - 1, argv + 1);
+        }
+        if (std::strcmp(cmd, "hints") == 0) {
+            return RunHints(argc - 1, argv + 1);
         }
         if (std::strcmp(cmd, "--version") == 0) {
             std::printf("cratebound %s\n", CB_VERSION);
