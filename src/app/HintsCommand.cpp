@@ -428,63 +428,95 @@ std::vector<std::uint32_t> RenderHint(engine::sdl::Offscreen& target, const Game
     return engine::sdl::SdlRenderer::ReadPixels(r, w, h);
 }
 
-// Plays the solution and writes its hint pictures; answers the index entries written.
-std::vector<content::HintIndexEntry> MakeStageHints(const StageHints& s,
-                                                    const std::filesystem::path& outDir) {
-    engine::Engine::Get().store = nullptr;
-    engine::Engine::Reset(false);
-    engine::Engine& e = engine::Engine::Get();
-    e.platform.screen.width = e.platform.screen.resolutionWidth = PICTURE_WIDTH;
-    e.platform.screen.height = e.platform.screen.resolutionHeight = PICTURE_HEIGHT;
-    e.random.Seed(s.script.seed.value_or(1));
+// The state at each hint's frame as the replay and the tests see it.
+std::vector<std::string> ReplayStates(const StageHints& s) {
+    std::vector<std::string> states;
     MemoryStore store;
-    SceneOptions options;
-    options.language = 1;
-    FrontEnd::SetUp(store, nullptr, options);
-    store.SetInt("LANGUAGE", 1);
-
-    GameManager::stageNo = s.stageNo;
-    GameManager::pause = false;
-    GameManager::retryCount = 0;
-    e.world.LoadScene(GAME_MAIN_SCENE);
-    e.world.StartPending();
-    engine::Runner runner;
-    HeldKeys held;
-    engine::sdl::Offscreen target(PICTURE_WIDTH, PICTURE_HEIGHT);
-    if (!target.Ok()) {
-        throw std::runtime_error("no offscreen renderer: " + target.Error());
+    HeadlessRun run(s.stageNo, nullptr, s.script.seed.value_or(1), &store);
+    for (const HintRequest& h : s.hints) {
+        while (run.Frame() < h.frame) {
+            run.StepFrame(s.script.KeysAt(run.Frame()));
+        }
+        const GameManager* gm = run.Gm();
+        states.push_back(gm != nullptr ? StateJson(*gm, h.frame) : std::string());
     }
-
-    std::vector<content::HintIndexEntry> written;
-    long long frame = 0;
-    for (std::size_t i = 0; i < s.hints.size(); ++i) {
-        const HintRequest& h = s.hints[i];
-        for (; frame < h.frame; ++frame) {
-            ApplyKeys(s.script.KeysAt(frame), held);
-            const int loads = e.world.SceneLoadCount();
-            runner.Step();
-            if (e.world.SceneLoadCount() != loads) {
-                e.world.StartPending();
-                held = HeldKeys{}; // a new attempt's buttons start released
-            }
-        }
-        const GameManager* gm = CurrentGm();
-        if (gm == nullptr) {
-            throw std::runtime_error(s.path + ": hint " + std::to_string(h.hintNo) +
-                                     ": the play scene has ended by frame " + std::to_string(h.frame));
-        }
-        const std::vector<std::uint32_t> pixels = RenderHint(target, *gm, h.caption);
-        const std::string file = content::HintFileName(s.stageNo, h.hintNo);
-        if (pixels.empty() ||
-            !engine::WritePng((outDir / file).string(), target.Width(), target.Height(), pixels.data())) {
-            throw std::runtime_error("cannot write " + (outDir / file).string());
-        }
-        written.push_back(content::HintIndexEntry{s.stageNo, h.hintNo, h.caption});
-    }
-    e.store = nullptr;
-    engine::Engine::Reset(false);
-    return written;
+    return states;
 }
+
+// One set-up of pictures, sounds and scenes for every stage: making them is most of the time.
+class HintPainter {
+public:
+    HintPainter() : target(PICTURE_WIDTH, PICTURE_HEIGHT) {
+        if (!target.Ok()) {
+            throw std::runtime_error("no offscreen renderer: " + target.Error());
+        }
+        engine::Engine::Get().store = nullptr;
+        engine::Engine::Reset(false);
+        engine::Engine& e = engine::Engine::Get();
+        e.platform.screen.width = e.platform.screen.resolutionWidth = PICTURE_WIDTH;
+        e.platform.screen.height = e.platform.screen.resolutionHeight = PICTURE_HEIGHT;
+        SceneOptions options;
+        options.language = 1;
+        FrontEnd::SetUp(store, nullptr, options);
+    }
+    ~HintPainter() {
+        engine::Engine::Get().store = nullptr;
+        engine::Engine::Reset(false);
+    }
+    HintPainter(const HintPainter&) = delete;
+    HintPainter& operator=(const HintPainter&) = delete;
+
+    // Plays the solution from a fresh load of its stage and writes its hint pictures; answers
+    // the index entries written. expected: the replay's state at each hint frame.
+    std::vector<content::HintIndexEntry> Paint(const StageHints& s, const std::vector<std::string>& expected,
+                                               const std::filesystem::path& outDir) {
+        engine::Engine& e = engine::Engine::Get();
+        e.random.Seed(s.script.seed.value_or(1));
+        GameManager::stageNo = s.stageNo;
+        GameManager::pause = false;
+        GameManager::retryCount = 0;
+        e.world.LoadScene(GAME_MAIN_SCENE);
+        e.world.StartPending();
+        engine::Runner runner;
+        HeldKeys held;
+        std::vector<content::HintIndexEntry> written;
+        long long frame = 0;
+        for (std::size_t i = 0; i < s.hints.size(); ++i) {
+            const HintRequest& h = s.hints[i];
+            for (; frame < h.frame; ++frame) {
+                ApplyKeys(s.script.KeysAt(frame), held);
+                const int loads = e.world.SceneLoadCount();
+                runner.Step();
+                if (e.world.SceneLoadCount() != loads) {
+                    e.world.StartPending();
+                    held = HeldKeys{}; // a new attempt's buttons start released
+                }
+            }
+            const std::string what =
+                s.path + ": hint " + std::to_string(h.hintNo) + " at frame " + std::to_string(h.frame) + ": ";
+            const GameManager* gm = CurrentGm();
+            if (gm == nullptr) {
+                throw std::runtime_error(what + "the play scene has ended");
+            }
+            // A picture must show what the solution does.
+            if (StateJson(*gm, h.frame) != expected[i]) {
+                throw std::runtime_error(what + "the drawn stage differs from the replay's");
+            }
+            const std::vector<std::uint32_t> pixels = RenderHint(target, *gm, h.caption);
+            const std::filesystem::path file = outDir / content::HintFileName(s.stageNo, h.hintNo);
+            if (pixels.empty() ||
+                !engine::WritePng(file.string(), target.Width(), target.Height(), pixels.data())) {
+                throw std::runtime_error("cannot write " + file.string());
+            }
+            written.push_back(content::HintIndexEntry{s.stageNo, h.hintNo, h.caption});
+        }
+        return written;
+    }
+
+private:
+    MemoryStore store;
+    engine::sdl::Offscreen target;
+};
 
 // Pictures of hints no longer asked for would be installed and shown by older indexes.
 void RemoveStalePictures(const std::filesystem::path& outDir,
@@ -546,10 +578,18 @@ int RunHintsChecked(int argc, char** argv) {
         std::fprintf(stderr, "cratebound hints: cannot make the folder %s\n", outDir->c_str());
         return 1;
     }
-    std::vector<content::HintIndexEntry> entries;
+    // The replays first: each starts the engine afresh, which the painter's set-up must outlive.
+    std::vector<std::vector<std::string>> expected;
     for (const StageHints& s : stages) {
-        for (auto& entry : MakeStageHints(s, dir)) {
-            entries.push_back(std::move(entry));
+        expected.push_back(ReplayStates(s));
+    }
+    std::vector<content::HintIndexEntry> entries;
+    if (!stages.empty()) {
+        HintPainter painter;
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            for (auto& entry : painter.Paint(stages[i], expected[i], dir)) {
+                entries.push_back(std::move(entry));
+            }
         }
     }
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
@@ -589,8 +629,6 @@ int RunHints(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "cratebound hints: %s\n", e.what());
-        engine::Engine::Get().store = nullptr;
-        engine::Engine::Reset(false);
         return 1;
     }
 }
