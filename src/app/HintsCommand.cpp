@@ -185,6 +185,10 @@ std::vector<const ManagerBase*> NamedObjects(const GameManager& gm, const std::s
     using SUB = ManagerBase::SUB_TYPE;
     using Finder = std::vector<const ManagerBase*> (*)(const GameManager&);
     const std::pair<const char*, Finder> words[] = {
+        // Making a box is about where the player stands: the box is not there yet.
+        {"make a box", [](const GameManager&) { return std::vector<const ManagerBase*>{}; }},
+        {"make the box", [](const GameManager&) { return std::vector<const ManagerBase*>{}; }},
+        {"make your box", [](const GameManager&) { return std::vector<const ManagerBase*>{}; }},
         {"iron box", [](const GameManager& g) { return Boxes(g, SUB::BOX_IRON); }},
         {"wooden box", [](const GameManager& g) { return Boxes(g, SUB::BOX_WOOD); }},
         {"wood box", [](const GameManager& g) { return Boxes(g, SUB::BOX_WOOD); }},
