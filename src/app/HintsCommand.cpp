@@ -370,7 +370,7 @@ void CaptionBand(engine::sdl::Offscreen& target, const std::string& caption, boo
         return;
     }
     SDL_Renderer* r = target.Drawer().Renderer();
-    const int pixelSize = std::max(8, static_cast<int>(std::lround(13 * view.scale)));
+    const int pixelSize = std::max(8, static_cast<int>(std::lround(15 * view.scale)));
     const int margin = static_cast<int>(std::lround(8 * view.scale));
     const engine::sdl::TextCache::Entry e =
         target.Text().Get(r, caption, pixelSize, SDL_Color{255, 255, 255, 255}, view.w - 2 * margin);
