@@ -90,7 +90,7 @@ void BuildPausePanel(GameManager& gm) {
                                       [g] { g->PushButtonSound(); });
     gm.buttonButtonSoundMute = IconButton(panel, "ButtonButtonSoundMute", {-40, -70}, "ui.button.soundOff",
                                           [g] { g->PushButtonSoundMute(); });
-    gm.textNoHint = UiFactory::Label(panel, "TextNoHint", Place{CENTER, {0, 48}, {260, 20}}, "HINTS", 12);
+    gm.textNoHint = UiFactory::Label(panel, "TextNoHint", Place{CENTER, {0, 48}, {260, 20}}, "", 12);
     engine::Text** movieTexts[] = {&gm.textHint1movie, &gm.textHint2movie, &gm.textHint3movie};
     engine::Text** showTexts[] = {&gm.textHint1, &gm.textHint2, &gm.textHint3};
     for (int k = 1; k <= GameManager::HINT_MAX; ++k) {
@@ -159,20 +159,18 @@ void BuildCaptions(GameManager& gm) {
     if (canvas == nullptr) {
         return;
     }
-    auto caption = [canvas](const char* name, engine::Vec2 anchor, engine::Vec2 pos, float size) {
-        return UiFactory::Label(canvas, name, Place{anchor, pos, {120, size + 6}}, "", size, CAPTION_COLOR);
+    // Under the move, punch and jump buttons, above the make-box button, beside the pause button.
+    auto caption = [canvas](const char* name, engine::Vec2 anchor, engine::Vec2 pos, float size, int lines) {
+        const float height = (size + 3) * static_cast<float>(lines);
+        return UiFactory::Label(canvas, name, Place{anchor, pos, {120, height}}, "", size, CAPTION_COLOR);
     };
-    gm.textMove = caption("TextMove", BOTTOM_LEFT, {86, 86}, 12);
-    gm.textJump = caption("TextJump", BOTTOM_RIGHT, {-48, 86}, 12);
-    gm.textPunch = caption("TextPunch", BOTTOM_RIGHT, {-124, 86}, 12);
-    gm.textMakeBox1 = caption("TextMakeBox1", BOTTOM_RIGHT, {-86, 160}, 12);
-    gm.textMakeBox2 = caption("TextMakeBox2", BOTTOM_RIGHT, {-86, 150}, 9);
-    gm.TextMenu1 = caption("TextMenu1", TOP_RIGHT, {-70, -18}, 12);
-    gm.TextMenu2 = caption("TextMenu2", TOP_RIGHT, {-70, -36}, 9);
-    for (engine::Text* t : {gm.textMove, gm.textJump, gm.textPunch, gm.textMakeBox1, gm.textMakeBox2,
-                            gm.TextMenu1, gm.TextMenu2}) {
-        t->gameObject->GetComponent<engine::RectTransform>()->size.y = 40;
-    }
+    gm.textMove = caption("TextMove", BOTTOM_LEFT, {86, 6}, 10, 1);
+    gm.textJump = caption("TextJump", BOTTOM_RIGHT, {-48, 6}, 10, 1);
+    gm.textPunch = caption("TextPunch", BOTTOM_RIGHT, {-124, 6}, 10, 1);
+    gm.textMakeBox1 = caption("TextMakeBox1", BOTTOM_RIGHT, {-86, 180}, 10, 1);
+    gm.textMakeBox2 = caption("TextMakeBox2", BOTTOM_RIGHT, {-86, 161}, 8, 2);
+    gm.TextMenu1 = caption("TextMenu1", TOP_RIGHT, {-80, -16}, 10, 1);
+    gm.TextMenu2 = caption("TextMenu2", TOP_RIGHT, {-80, -40}, 8, 3);
 }
 
 } // namespace
