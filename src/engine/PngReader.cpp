@@ -1,8 +1,7 @@
 #include "engine/PngReader.h"
 
-#include "engine/PngWriter.h"
-
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -17,6 +16,65 @@ constexpr std::size_t FILE_MAX = 96u * 1024u * 1024u;
 std::uint32_t U32(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
            std::uint32_t{p[3]};
+}
+
+// The writer's checksums byte by byte were most of the start-up time with a full set of hint
+// pictures; these give the same values eight bytes (CRC) or one block (Adler) at a time.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+CrcTables MakeCrcTables() {
+    CrcTables t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) {
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        t[0][n] = c;
+    }
+    for (std::size_t k = 1; k < t.size(); ++k) {
+        for (std::size_t n = 0; n < 256; ++n) {
+            t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
+        }
+    }
+    return t;
+}
+
+const CrcTables CRC_TABLES = MakeCrcTables();
+
+std::uint32_t FastCrc32(const std::uint8_t* p, std::size_t n) {
+    const CrcTables& t = CRC_TABLES;
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (; n >= 8; n -= 8, p += 8) {
+        const std::uint32_t lo = c ^ (std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) |
+                                      (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24));
+        const std::uint32_t hi = std::uint32_t{p[4]} | (std::uint32_t{p[5]} << 8) |
+                                 (std::uint32_t{p[6]} << 16) | (std::uint32_t{p[7]} << 24);
+        c = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
+            t[3][hi & 0xFF] ^ t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
+    }
+    for (; n > 0; --n, ++p) {
+        c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::uint32_t FastAdler32(const std::uint8_t* p, std::size_t n) {
+    constexpr std::uint32_t MOD = 65521;
+    constexpr std::size_t BLOCK = 5552; // the most bytes before b can overflow 32 bits
+    std::uint32_t a = 1;
+    std::uint32_t b = 0;
+    while (n > 0) {
+        const std::size_t k = std::min(n, BLOCK);
+        n -= k;
+        for (std::size_t i = 0; i < k; ++i) {
+            a += p[i];
+            b += a;
+        }
+        p += k;
+        a %= MOD;
+        b %= MOD;
+    }
+    return (b << 16) | a;
 }
 
 bool Fail(std::string& error, const std::string& why) {
@@ -68,7 +126,7 @@ bool Inflate(const std::vector<std::uint8_t>& z, std::size_t expected, std::vect
     if (at + 4 != z.size()) {
         return Fail(error, "unexpected bytes after the image data");
     }
-    if (U32(&z[at]) != Adler32(raw.data(), raw.size())) {
+    if (U32(&z[at]) != FastAdler32(raw.data(), raw.size())) {
         return Fail(error, "image data checksum mismatch");
     }
     if (raw.size() != expected) {
@@ -100,7 +158,7 @@ bool DecodePng(const std::vector<std::uint8_t>& png, PngImage& image, std::strin
         }
         const char* type = reinterpret_cast<const char*>(&png[at + 4]);
         const std::uint8_t* data = &png[at + 8];
-        if (U32(data + len) != Crc32(&png[at + 4], 4 + std::size_t{len})) {
+        if (U32(data + len) != FastCrc32(&png[at + 4], 4 + std::size_t{len})) {
             return Fail(error, "chunk " + std::string(type, 4) + ": checksum mismatch");
         }
         const bool isHeader = std::memcmp(type, "IHDR", 4) == 0;
