@@ -95,3 +95,36 @@ TEST(HintsCommand, RefusesHintLinesItCannotHonour) {
 }
 
 } // namespace
+
+namespace {
+
+// The arrow stands over what the caption names, else over the player (stage 1 as built: the
+// player at x 144, the bottom wooden box at 304, the iron box at 400).
+TEST(HintsCommand, TheArrowPointsAtWhatTheCaptionNames) {
+    test::ScratchDir dir;
+    const std::string solution = dir.Write("stage01.txt", "# hint 1 at frame 0: Push the iron box\n"
+                                                          "# hint 2 at frame 0: Make a box by the wall\n"
+                                                          "# hint 3 at frame 0: Punch the Wooden Boxes\n" +
+                                                              SOLUTION_BODY);
+    const auto r = test::RunTool({"hints", "--out-dir", dir.path.string(), solution});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const double expectedX[] = {400, 144, 304};
+    for (int k = 1; k <= 3; ++k) {
+        engine::PngImage image;
+        std::string error;
+        ASSERT_TRUE(engine::ReadPng((dir.path / content::HintFileName(1, k)).string(), image, error))
+            << error;
+        double sum = 0;
+        int count = 0;
+        for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+            if (image.pixels[i] == 0xFFFFD640u) {
+                sum += static_cast<double>(i % static_cast<std::size_t>(image.width));
+                ++count;
+            }
+        }
+        ASSERT_GT(count, 0) << k;
+        EXPECT_NEAR(sum / count, expectedX[k - 1], 6) << "hint " << k;
+    }
+}
+
+} // namespace
