@@ -9,3 +9,11 @@ foreach(solution IN LISTS cb_solution_files)
   set_tests_properties(replay.${solution_name} PROPERTIES LABELS replay
                        ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()
+
+# The rule itself must be able to fail: a script that stops short of the door is reported.
+add_test(NAME replay.a_solution_that_stops_short_fails
+         COMMAND ${CMAKE_COMMAND} -DCRATEBOUND=$<TARGET_FILE:cratebound>
+                 -DSOLUTION=${CMAKE_CURRENT_LIST_DIR}/fixtures/stops_short.txt
+                 -P ${CMAKE_CURRENT_LIST_DIR}/ReplayTwice.cmake)
+set_tests_properties(replay.a_solution_that_stops_short_fails PROPERTIES LABELS replay
+                     PASS_REGULAR_EXPRESSION "replay failed \\(exit 1\\).*not cleared")
