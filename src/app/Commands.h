@@ -6,3 +6,4 @@ int RunSim(int argc, char** argv);
 int RunReplay(int argc, char** argv);
 int RunShot(int argc, char** argv);
 int RunBench(int argc, char** argv);
+int RunHints(int argc, char** argv);

@@ -1,13 +1,16 @@
 #include "app/FrontEnd.h"
 
+#include "app/HintsFolder.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
+#include "content/HintPictures.h"
 #include "content/Musics.h"
 #include "content/Pictures.h"
 #include "content/Sounds.h"
 #include "engine/Engine.h"
 #include "scene/GameMainScene.h"
 
+#include <cstdio>
 #include <string>
 
 namespace FrontEnd {
@@ -19,6 +22,9 @@ void SetUp(engine::KeyValueStore& store, engine::AdService* ads, const SceneOpti
     SoundManager::ResetForTests();
     MusicManager::ResetForTests();
     content::LoadPictures();
+    for (const std::string& problem : content::LoadHintPictures(HintsFolder()).problems) {
+        std::fprintf(stderr, "cratebound: hint pictures: %s\n", problem.c_str());
+    }
     if (audio == Audio::HEARD) {
         content::LoadSounds();
         content::LoadMusics();

@@ -35,6 +35,7 @@ const char* const PLAY_USAGE =
     "       cratebound replay FILE...     check that recorded solutions clear their stages\n"
     "       cratebound shot --out F.png   draw a frame of a scene offscreen to a PNG\n"
     "       cratebound bench ...          time the scene load and the frame update per stage\n"
+    "       cratebound hints ...          render the hint pictures the solutions ask for\n"
     "       cratebound --help | --version\n"
     "Plays the game in a window, starting at the boot scene (the language choice on a first run).\n"
     "  --stage N        start on stage N (1 to 21) directly, for development\n"

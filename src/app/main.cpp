@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
         if (std::strcmp(cmd, "bench") == 0) {
             return RunBench(argc - 1, argv + 1);
         }
+        if (std::strcmp(cmd, "hints") == 0) {
+            return RunHints(argc - 1, argv + 1);
+        }
         if (std::strcmp(cmd, "play") == 0) {
             return RunPlay(argc - 1, argv + 1);
         }

@@ -1,5 +1,6 @@
 #include "scene/GameSceneWidgets.h"
 
+#include "content/HintPictures.h"
 #include "engine/Engine.h"
 #include "scene/AllStageClearManager.h"
 #include "scene/GameManager.h"
@@ -63,13 +64,9 @@ void LoadHintPictures(GameManager& gm) {
         &gm.spriteHints06, &gm.spriteHints07, &gm.spriteHints08, &gm.spriteHints09, &gm.spriteHints10,
         &gm.spriteHints11, &gm.spriteHints12, &gm.spriteHints13, &gm.spriteHints14, &gm.spriteHints15,
         &gm.spriteHints16, &gm.spriteHints17, &gm.spriteHints18, &gm.spriteHints19, &gm.spriteHints20};
-    const auto& pictures = engine::Engine::Get().pictures;
+    // The pictures the start-up read from the hints folder (content::LoadHintPictures).
     for (int stage = 1; stage <= GameManager::HINT_STAGE_NUM; ++stage) {
-        for (int k = 1; k <= GameManager::HINT_MAX; ++k) {
-            char name[32];
-            std::snprintf(name, sizeof name, "hint.stage%02d.%d", stage, k);
-            (*arrays[stage - 1])[static_cast<std::size_t>(k - 1)] = pictures.Find(name);
-        }
+        *arrays[stage - 1] = content::HintPictures(stage);
     }
 }
 
