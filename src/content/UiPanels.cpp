@@ -195,22 +195,27 @@ void PaintButton(Picture& p, Argb face) {
     FillRect(p, 7, 3, w - 14, 2, Mix(face, WHITE, 0.45f));
 }
 
+// The hint buttons' marks sit at the left, halfway down the face; the label keeps right of them.
 void FilmMark(Picture& p) {
-    FillRect(p, 5, 5, 13, 10, OUTLINE);
-    FillRect(p, 6, 6, 11, 8, Rgb(70, 70, 90));
+    const int y = (p.height - 4) / 2 - 6;
+    FillRect(p, 5, y, 12, 12, OUTLINE);
+    FillRect(p, 6, y + 1, 10, 10, Rgb(70, 70, 90));
     for (int i = 0; i < 4; ++i) {
-        FillRect(p, 9, 8 + i / 2 + (i % 2), 1 + i, 1, WHITE); // a play triangle
+        FillRect(p, 9 + i, y + 3 + i / 2, 1, 6 - i, WHITE); // a play triangle
     }
-    FillRect(p, 9, 7, 1, 6, WHITE);
-    FillRect(p, 10, 8, 1, 4, WHITE);
-    FillRect(p, 11, 9, 1, 2, WHITE);
+    for (int i = 0; i < 3; ++i) { // sprocket holes
+        Put(p, 7, y + 3 + 3 * i, OUTLINE);
+        Put(p, 14, y + 3 + 3 * i, OUTLINE);
+    }
 }
 
 void BulbMark(Picture& p) {
-    FillCircle(p, 11, 10, 5, OUTLINE);
-    FillCircle(p, 11, 10, 4, Rgb(255, 244, 150));
-    FillRect(p, 9, 14, 5, 3, OUTLINE);
-    FillRect(p, 10, 14, 3, 2, GREY);
+    const int y = (p.height - 4) / 2 - 7;
+    FillCircle(p, 11, static_cast<float>(y) + 5.5f, 5.5f, OUTLINE);
+    FillCircle(p, 11, static_cast<float>(y) + 5.5f, 4.5f, Rgb(255, 244, 150));
+    FillRect(p, 9, y + 3, 2, 2, WHITE);
+    FillRect(p, 8, y + 10, 6, 4, OUTLINE);
+    FillRect(p, 9, y + 11, 4, 2, GREY);
 }
 
 void Chevrons(Picture& p) {
@@ -240,7 +245,7 @@ Picture Paint(PanelStyle style, const std::string& name, int w, int h) {
         break;
     }
     case PanelStyle::DARK:
-        Dialog(p, Rgb(52, 58, 96, 240), Rgb(36, 40, 72, 240));
+        Dialog(p, Rgb(52, 58, 96), Rgb(36, 40, 72));
         break;
     case PanelStyle::PLATE:
         Rounded(p, 0, 0, w, h, 4, Rgb(18, 22, 40, 150));

@@ -11,7 +11,7 @@ namespace content {
 enum class PanelStyle {
     LIGHT,        // cream dialog body with a dark outline
     HEADED,       // LIGHT with a blue title band across the top (44 texels, or less when small)
-    DARK,         // night-blue screen
+    DARK,         // night-blue board, opaque
     PLATE,        // small translucent dark plate behind a caption
     BANNER,       // translucent night-blue board with a gold rim, for the tutorials
     BANNER_STARS, // BANNER with gold stars at both ends, for the final stage

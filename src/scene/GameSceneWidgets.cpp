@@ -62,7 +62,12 @@ engine::Button* TextButton(engine::SceneObject* parent, const std::string& name,
     if (engine::Text* label = LabelOf(button)) {
         label->color = style == PanelStyle::BUTTON_GREEN ? WHITE : TEXT_COLOR;
         if (auto* rect = label->gameObject->GetComponent<engine::RectTransform>()) {
-            rect->localPosition = {style == PanelStyle::BUTTON_GREEN ? -8.0f : 0.0f, 2};
+            // Clear of the chevrons of a green button and of the mark of a hint button.
+            const bool marked = style == PanelStyle::BUTTON_GOLD || style == PanelStyle::BUTTON_HINT;
+            rect->localPosition = {style == PanelStyle::BUTTON_GREEN ? -8.0f : marked ? 9.0f : 0.0f, 2};
+            if (marked) {
+                rect->size = {size.x - 24, size.y};
+            }
         }
     }
     return button;
@@ -159,10 +164,10 @@ void BuildPausePanel(GameManager& gm) {
         // Locked hints carry a film mark (a video unlocks them), unlocked ones a light bulb.
         engine::Button* movie = TextButton(
             panel, "ButtonHintsMovie" + n, {x, 10}, {86, 48}, "Show Hint Image " + n,
-            [g, k] { g->PushButtonHintMovie(k); }, PanelStyle::BUTTON_GOLD, 11);
+            [g, k] { g->PushButtonHintMovie(k); }, PanelStyle::BUTTON_GOLD, 10);
         engine::Button* show = TextButton(
             panel, "ButtonHints" + n, {x, 10}, {86, 48}, "Show Hint Image " + n,
-            [g, k] { g->PushButtonHintImage(k); }, PanelStyle::BUTTON_HINT, 11);
+            [g, k] { g->PushButtonHintImage(k); }, PanelStyle::BUTTON_HINT, 10);
         gm.buttonHintsMovie[static_cast<std::size_t>(k - 1)] = movie;
         gm.buttonHints[static_cast<std::size_t>(k - 1)] = show;
         *movieTexts[k - 1] = LabelOf(movie);
@@ -170,13 +175,15 @@ void BuildPausePanel(GameManager& gm) {
     }
 }
 
+// Wrapped lines start at the left of their label, so the message labels are only as wide as
+// their longest line (in either language) to stand in the middle of their panels.
 void BuildHintPanels(GameManager& gm) {
     GameManager* g = &gm;
     engine::SceneObject* panel = nullptr;
 
     gm.canvasHintConfirm = PanelCanvas("CanvasHintConfirm", 12, {300, 160}, &panel);
     gm.textHintConfirm =
-        UiFactory::Label(panel, "TextHintConfirm", Place{CENTER, {0, 26}, {270, 70}}, "", 13, TEXT_COLOR);
+        UiFactory::Label(panel, "TextHintConfirm", Place{CENTER, {0, 26}, {200, 70}}, "", 13, TEXT_COLOR);
     gm.textHintConfirmYes = LabelOf(TextButton(
         panel, "ButtonHintYes", {-62, -48}, {104, 36}, "Yes", [g] { g->PushButtonHintYes(); },
         PanelStyle::BUTTON_GREEN, 13));
@@ -196,7 +203,7 @@ void BuildHintPanels(GameManager& gm) {
 
     gm.canvasHintError = PanelCanvas("CanvasHintError", 14, {340, 170}, &panel);
     gm.textHintError =
-        UiFactory::Label(panel, "TextHintError", Place{CENTER, {0, 24}, {310, 90}}, "", 12, TEXT_COLOR);
+        UiFactory::Label(panel, "TextHintError", Place{CENTER, {0, 24}, {230, 90}}, "", 12, TEXT_COLOR);
     TextButton(
         panel, "ButtonHintErrorOK", {0, -56}, {104, 36}, "OK", [g] { g->PushButtonHintErrorOK(); },
         PanelStyle::BUTTON_GREEN, 13);
