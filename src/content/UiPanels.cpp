@@ -248,7 +248,9 @@ Picture Paint(PanelStyle style, const std::string& name, int w, int h) {
         Dialog(p, Rgb(52, 58, 96), Rgb(36, 40, 72));
         break;
     case PanelStyle::PLATE:
-        Rounded(p, 0, 0, w, h, 4, Rgb(18, 22, 40, 150));
+        // A faint light rim keeps the plate apart from a night sky of much the same blue.
+        Rounded(p, 0, 0, w, h, 4, Rgb(200, 210, 250, 70));
+        Rounded(p, 1, 1, w - 2, h - 2, 3, Rgb(18, 22, 40, 160));
         break;
     case PanelStyle::BANNER:
         Rounded(p, 0, 1, w, h - 1, 9, SHADOW);
