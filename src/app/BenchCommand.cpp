@@ -1,5 +1,6 @@
 // cratebound bench: wall-clock figures of the headless game per stage: the scene load (a fresh
-// GameManager, its layers and the stage build) and the frame update under random input.
+// GameManager, its layers and the stage build) and the frame update while replaying the stage's
+// recorded solution (random input where a stage has none), so the figure is of real play.
 
 #include "app/Commands.h"
 #include "app/HeadlessRun.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +30,22 @@ struct BenchOptions {
     long long frames = 3600;
     int loads = 20;
     std::uint64_t seed = 1;
+    std::string solutions = CB_SOLUTIONS_DIR;
 };
+
+std::string SolutionPath(const std::string& dir, int stage) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/stage%02d.txt", stage);
+    return dir + name;
+}
+
+bool FileExists(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (f != nullptr) {
+        std::fclose(f);
+    }
+    return f != nullptr;
+}
 
 long long Number(int argc, char** argv, int& i, long long min, long long max) {
     const std::string flag = argv[i];
@@ -48,9 +66,10 @@ int RunBenchChecked(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
             std::puts(
-                "usage: cratebound bench [--stage N] [--frames K] [--loads L] [--seed S]\n"
+                "usage: cratebound bench [--stage N] [--frames K] [--loads L] [--seed S] [--solutions DIR]\n"
                 "  For every stage (or stage N): the mean and worst scene load over L loads, and the mean\n"
-                "  frame update over K frames of random input seeded by S.");
+                "  frame update over K frames replaying DIR/stageNN.txt (looped; default: the source\n"
+                "  tree's stages/solutions), or of random input seeded by S where there is no solution.");
             return 0;
         }
         if (a == "--stage") {
@@ -59,14 +78,24 @@ int RunBenchChecked(int argc, char** argv) {
             o.frames = Number(argc, argv, i, 1, 100000000);
         } else if (a == "--loads") {
             o.loads = static_cast<int>(Number(argc, argv, i, 1, 100000));
+        } else if (a == "--solutions") {
+            if (i + 1 >= argc) {
+                throw UsageError(a + ": needs a folder");
+            }
+            o.solutions = argv[++i];
         } else if (a == "--seed") {
             o.seed = static_cast<std::uint64_t>(Number(argc, argv, i, 0, 4294967295LL));
         } else {
             throw UsageError(a + ": unknown flag (see cratebound bench --help)");
         }
     }
-    std::printf("%-6s %14s %14s %16s %12s\n", "stage", "load mean ms", "load max ms", "update mean us",
-                "frames/s");
+    std::printf("%-6s %14s %14s %16s %12s  %s\n", "stage", "load mean ms", "load max ms", "update mean us",
+                "frames/s", "input");
+    {
+        // Pictures and clips are made once a process, by the first run: not part of a scene load.
+        MemoryStore store;
+        HeadlessRun warmUp(o.firstStage, nullptr, o.seed, &store);
+    }
     for (int stage = o.firstStage; stage <= o.lastStage; ++stage) {
         MemoryStore store;
         double loadTotal = 0, loadMax = 0;
@@ -77,17 +106,32 @@ int RunBenchChecked(int argc, char** argv) {
             loadTotal += ms;
             loadMax = std::max(loadMax, ms);
         }
-        HeadlessRun run(stage, nullptr, o.seed, &store);
-        RandomInput input(o.seed);
-        const auto t0 = Clock::now();
-        long long f = 0;
-        for (; f < o.frames && run.Gm() != nullptr; ++f) {
-            run.StepFrame(input.Next());
+        const std::string path = SolutionPath(o.solutions, stage);
+        std::optional<InputScript> script;
+        if (FileExists(path)) {
+            script = ReadScriptFile(path);
         }
-        const double updateMs = Milliseconds(Clock::now() - t0);
-        const double meanUs = f > 0 ? updateMs * 1000.0 / static_cast<double>(f) : 0;
-        std::printf("%-6d %14.3f %14.3f %16.2f %12.0f\n", stage, loadTotal / o.loads, loadMax, meanUs,
-                    meanUs > 0 ? 1e6 / meanUs : 0);
+        const std::uint64_t seed = script && script->seed ? *script->seed : o.seed;
+        auto run = std::make_unique<HeadlessRun>(stage, nullptr, seed, &store);
+        RandomInput input(o.seed);
+        long long scriptFrame = 0;
+        double updateSeconds = 0;
+        long long f = 0;
+        for (; f < o.frames; ++f) {
+            // A cleared or left stage starts over, so K frames are always K frames of play.
+            if (run->Gm() == nullptr || (script && scriptFrame >= script->FrameCount() + 120)) {
+                run.reset();
+                run = std::make_unique<HeadlessRun>(stage, nullptr, seed, &store);
+                scriptFrame = 0;
+            }
+            const HeldKeys keys = script ? script->KeysAt(scriptFrame++) : input.Next();
+            const auto t0 = Clock::now();
+            run->StepFrame(keys);
+            updateSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        }
+        const double meanUs = f > 0 ? updateSeconds * 1e6 / static_cast<double>(f) : 0;
+        std::printf("%-6d %14.3f %14.3f %16.2f %12.0f  %s\n", stage, loadTotal / o.loads, loadMax, meanUs,
+                    meanUs > 0 ? 1e6 / meanUs : 0, script ? "solution" : "random");
     }
     return 0;
 }

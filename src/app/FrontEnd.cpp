@@ -12,24 +12,23 @@
 
 namespace FrontEnd {
 
-void SetUp(engine::KeyValueStore& store, engine::AdService* ads, const SceneOptions& options) {
+void SetUp(engine::KeyValueStore& store, engine::AdService* ads, const SceneOptions& options, Audio audio) {
     engine::Engine& e = engine::Engine::Get();
     e.store = &store;
     e.ads = ads;
     SoundManager::ResetForTests();
     MusicManager::ResetForTests();
     content::LoadPictures();
-    content::LoadSounds();
-    content::LoadMusics();
+    if (audio == Audio::HEARD) {
+        content::LoadSounds();
+        content::LoadMusics();
+    } else {
+        content::LoadSilentSounds();
+        content::LoadSilentMusics();
+    }
     RegisterGameMainScene(e.world);
+    // The persistent controllers made here take their clips from the registry just filled.
     GameSetup::SetUpGame(options);
-    // The controllers look their clips up by field name; the content layer names them its own way.
-    if (SoundManager::sounds != nullptr) {
-        content::FillSounds(*SoundManager::sounds);
-    }
-    if (MusicManager::musics != nullptr) {
-        content::FillMusics(*MusicManager::musics);
-    }
 }
 
 bool AdPanel(const engine::AdService* ads, engine::sdl::AdPanelView& view) {

@@ -1,7 +1,9 @@
 // `cratebound`: the game in a window. Without a display it says so and exits 1 at once.
 
+#include "BuildSettings.h"
 #include "app/Commands.h"
 #include "app/FrontEnd.h"
+#include "app/InputScript.h"
 #include "boot/AnalyticsLogManager.h"
 #include "boot/BootScene.h"
 #include "engine/Engine.h"
@@ -11,7 +13,6 @@
 #include "services/DesktopServices.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,18 +27,45 @@ struct PlayOptions {
     LocalAds::Mode ads = LocalAds::Mode::OK;
 };
 
+const char* const PLAY_USAGE =
+    "usage: cratebound [play] [--stage N] [--lang en|ja] [--data-dir DIR] [--fullscreen|--windowed]\n"
+    "                  [--ads ok|fail-load|fail-show|never-load] [--debug-log] [--debug-outlines]\n"
+    "       cratebound sim ...            run the game headless from an input script or actions,\n"
+    "                                     print its state as JSON lines or text pictures\n"
+    "       cratebound replay FILE...     check that recorded solutions clear their stages\n"
+    "       cratebound shot --out F.png   draw a frame of a scene offscreen to a PNG\n"
+    "       cratebound bench ...          time the scene load and the frame update per stage\n"
+    "       cratebound --help | --version\n"
+    "Plays the game in a window, starting at the boot scene (the language choice on a first run).\n"
+    "  --stage N        start on stage N (1 to 21) directly, for development\n"
+    "  --lang en|ja     use English or Japanese texts (stored as the language choice)\n"
+    "  --data-dir DIR   keep the saved data (save.db) and the analytics log (analytics.jsonl) in\n"
+    "                   DIR; default $XDG_DATA_HOME/cratebound, else ~/.local/share/cratebound\n"
+    "  --fullscreen     start fullscreen (F11 or Alt+Enter toggles); --windowed is the default\n"
+    "  --ads MODE       how the local ad service behaves: ok (default), fail-load, fail-show,\n"
+    "                   never-load\n"
+    "  --debug-log      turn on the on-screen debug log\n"
+    "  --debug-outlines draw the outlines of widgets and sprites\n"
+    "The tools take --help for their own options.\n";
+
 int Usage(const std::string& message) {
-    std::fprintf(
-        stderr,
-        "cratebound: %s\n"
-        "usage: cratebound [--stage N] [--fullscreen|--windowed] [--data-dir DIR] [--lang en|ja]\n"
-        "                  [--debug-log] [--ads ok|fail-load|fail-show|never-load] [--debug-outlines]\n"
-        "       cratebound sim|replay|shot|bench ...\n",
-        message.c_str());
+    std::fprintf(stderr, "cratebound: %s\n(cratebound --help lists the options)\n", message.c_str());
     return 2;
 }
 
+// 0 to go on, -1 when --help or --version has been answered, else the exit code.
 int Parse(int argc, char** argv, PlayOptions& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(PLAY_USAGE, stdout);
+            return -1;
+        }
+        if (arg == "--version") {
+            std::printf("cratebound %s\n", CB_VERSION);
+            return -1;
+        }
+    }
     for (int i = 1; i < argc; ++i) {
         std::string error;
         switch (GameSetup::ParseSceneOption(argc, argv, i, o.scene, error)) {
@@ -49,24 +77,29 @@ int Parse(int argc, char** argv, PlayOptions& o) {
             break;
         }
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        const bool takesValue = arg == "--stage" || arg == "--data-dir" || arg == "--ads";
+        if (takesValue && i + 1 >= argc) {
+            return Usage(arg + " needs a value");
+        }
         if (arg == "--fullscreen") {
             o.app.fullscreen = true;
         } else if (arg == "--windowed") {
             o.app.fullscreen = false;
         } else if (arg == "--debug-outlines") {
             o.app.debugOutlines = true;
-        } else if (arg == "--stage" && hasValue) {
+        } else if (arg == "--stage") {
             const std::string value = argv[++i];
-            char* end = nullptr;
-            const long n = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || n < 1 || n > 21) {
+            long long n = 0;
+            if (!ParseInteger(value, 1, 21, n)) {
                 return Usage("--stage takes a number from 1 to 21, not '" + value + "'");
             }
             o.stage = static_cast<int>(n);
-        } else if (arg == "--data-dir" && hasValue) {
+        } else if (arg == "--data-dir") {
             o.dataDir = argv[++i];
-        } else if (arg == "--ads" && hasValue) {
+            if (o.dataDir->empty()) {
+                return Usage("--data-dir needs a folder");
+            }
+        } else if (arg == "--ads") {
             const std::string value = argv[++i];
             const auto mode = LocalAds::ParseMode(value);
             if (!mode) {
@@ -74,7 +107,7 @@ int Parse(int argc, char** argv, PlayOptions& o) {
             }
             o.ads = *mode;
         } else {
-            return Usage("unknown option or missing value: " + arg);
+            return Usage("unknown option: " + arg);
         }
     }
     return 0;
@@ -85,7 +118,7 @@ int Parse(int argc, char** argv, PlayOptions& o) {
 int RunPlay(int argc, char** argv) {
     PlayOptions o;
     if (const int code = Parse(argc, argv, o); code != 0) {
-        return code;
+        return code < 0 ? 0 : code;
     }
     engine::Engine::Get().store = nullptr;
     engine::Engine::Reset(false);

@@ -3,23 +3,24 @@
 
 #include "app/Commands.h"
 #include "app/FrontEnd.h"
+#include "app/HeadlessRun.h"
 #include "app/InputScript.h"
+#include "app/UiActions.h"
 #include "app/UsageError.h"
 #include "engine/Engine.h"
 #include "engine/PngWriter.h"
-#include "engine/Runner.h"
 #include "engine/sdl/Controllers.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/WidgetPress.h"
-#include "scene/GameMainScene.h"
-#include "scene/GameManager.h"
 #include "services/LocalAds.h"
 #include "services/MemoryStore.h"
-#include "title/TitleScene.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,8 +28,10 @@ struct ShotOptions {
     std::string out;
     std::string scene = "game";
     int stage = 1;
-    long frames = 0;
+    std::optional<long> frames;
     std::string inputFile;
+    std::string actionsFile;
+    std::optional<LocalAds::Mode> ads = LocalAds::Mode::OK; // none: no ad service
     int width = 1280;
     int height = 720;
     std::string lang;
@@ -36,13 +39,21 @@ struct ShotOptions {
     bool pause = false; // press the pause button after the frames
 };
 
+const char* const SHOT_USAGE =
+    "usage: cratebound shot --out FILE.png [--scene boot|title|game] [--stage N] [--frames K]\n"
+    "                       [--input-file F] [--actions F] [--ads MODE]\n"
+    "                       [--size WxH] [--lang en|ja] [--pause] [--debug-outlines]\n"
+    "  Runs K frame updates (default 0, or up to the last action) headless, then draws the frame.\n"
+    "  --input-file and --actions are read as by cratebound sim (see cratebound sim --help); scene\n"
+    "  changes are followed. --ads: ok (the default), fail-load, fail-show, never-load or none, as\n"
+    "  for sim. --pause presses the pause button after the frames. Without --lang and\n"
+    "  outside the boot scene the language is English, so no scene waits for the choice.\n";
+
 int Usage(const char* message) {
     std::fprintf(stderr,
                  "cratebound shot: %s\n"
-                 "usage: cratebound shot --out FILE.png [--scene title|game] [--stage N] [--frames K]\n"
-                 "                       [--input-file F] [--size WxH] [--lang en|ja] [--pause]\n"
-                 "                       [--debug-outlines]\n",
-                 message);
+                 "%s",
+                 message, SHOT_USAGE);
     return 2;
 }
 
@@ -76,6 +87,10 @@ int Parse(int argc, char** argv, ShotOptions& o) {
         const bool hasValue = i + 1 < argc;
         auto value = [&]() { return std::string(argv[++i]); };
         long n = 0;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(SHOT_USAGE, stdout);
+            return -1;
+        }
         if (arg == "--debug-outlines") {
             o.debugOutlines = true;
         } else if (arg == "--pause") {
@@ -86,8 +101,8 @@ int Parse(int argc, char** argv, ShotOptions& o) {
             o.out = value();
         } else if (arg == "--scene") {
             o.scene = value();
-            if (o.scene != "title" && o.scene != "game") {
-                return Usage("--scene is title or game");
+            if (o.scene != "boot" && o.scene != "title" && o.scene != "game") {
+                return Usage("--scene is boot, title or game");
             }
         } else if (arg == "--stage") {
             if (!ParseInt(value(), 1, 21, n)) {
@@ -101,6 +116,14 @@ int Parse(int argc, char** argv, ShotOptions& o) {
             o.frames = n;
         } else if (arg == "--input-file") {
             o.inputFile = value();
+        } else if (arg == "--actions") {
+            o.actionsFile = value();
+        } else if (arg == "--ads") {
+            const std::string mode = value();
+            o.ads = LocalAds::ParseMode(mode);
+            if (!o.ads && mode != "none") {
+                return Usage("--ads is ok, fail-load, fail-show, never-load or none");
+            }
         } else if (arg == "--size") {
             if (!ParseSize(value(), o.width, o.height)) {
                 return Usage("--size is WxH, each from 16 to 8192");
@@ -120,112 +143,99 @@ int Parse(int argc, char** argv, ShotOptions& o) {
     return 0;
 }
 
-// Presses and releases the play scene's controls through their handlers, as the on-screen
-// buttons do, whenever the script's held keys change.
-void ApplyKeys(const HeldKeys& want, HeldKeys& have) {
-    engine::SceneObject* obj = engine::Engine::Get().world.Find("GameManager");
-    GameManager* gm = obj != nullptr ? obj->GetComponent<GameManager>() : nullptr;
-    if (gm == nullptr) {
-        have = HeldKeys{};
-        return;
-    }
-    auto toggle = [gm](bool w, bool& h, void (GameManager::*press)(), void (GameManager::*release)()) {
-        if (w != h) {
-            h = w;
-            (gm->*(w ? press : release))();
-        }
-    };
-    toggle(want.left, have.left, &GameManager::PushLeftButton, &GameManager::ReleaseLeftButton);
-    toggle(want.right, have.right, &GameManager::PushRightButton, &GameManager::ReleaseRightButton);
-    toggle(want.jump, have.jump, &GameManager::PushJumpButton, &GameManager::ReleaseJumpButton);
-    toggle(want.punch, have.punch, &GameManager::PushPunchButton, &GameManager::ReleasePunchButton);
-    toggle(want.makeBox, have.makeBox, &GameManager::PushMakeBoxButton, &GameManager::ReleaseMakeBoxButton);
-}
-
 } // namespace
 
 int RunShot(int argc, char** argv) {
     ShotOptions o;
     if (const int code = Parse(argc, argv, o); code != 0) {
-        return code;
+        return code < 0 ? 0 : code;
     }
     InputScript script;
-    if (!o.inputFile.empty()) {
-        try {
+    std::vector<UiAction> actions;
+    try {
+        if (!o.inputFile.empty()) {
             script = ReadScriptFile(o.inputFile);
+            if (script.mapPath) {
+                throw UsageError(o.inputFile + ": map files are for sim; use --stage");
+            }
+        }
+        if (!o.actionsFile.empty()) {
+            actions = ReadActionsFile(o.actionsFile);
+        }
+        if (o.frames && !actions.empty() && actions.back().frame > *o.frames) {
+            throw UsageError(actions.back().where + ": frame " + std::to_string(actions.back().frame) +
+                             " is after the last frame run (" + std::to_string(*o.frames) + ")");
+        }
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "cratebound shot: %s\n", error.what());
+        return EXIT_BAD_INPUT;
+    }
+    const long frames = o.frames.value_or(actions.empty() ? 0 : static_cast<long>(actions.back().frame));
+
+    MemoryStore store;
+    std::unique_ptr<LocalAds> ads;
+    if (o.ads) {
+        ads = std::make_unique<LocalAds>(*o.ads);
+    }
+    HeadlessSetup setup;
+    setup.scene = o.scene == "boot"    ? StartScene::BOOT
+                  : o.scene == "title" ? StartScene::TITLE
+                                       : StartScene::GAME;
+    setup.stageNo = script.stage.value_or(o.stage);
+    setup.seed = script.seed.value_or(1);
+    setup.store = &store;
+    setup.ads = ads.get();
+    setup.options.language = o.lang.empty() ? 0 : o.lang == "ja" ? 2 : 1;
+    setup.screenWidth = o.width;
+    setup.screenHeight = o.height;
+    if (setup.options.language == 0 && setup.scene != StartScene::BOOT) {
+        store.SetInt("LANGUAGE", 1); // the boot scene's choice, so a shot never waits on it
+    }
+
+    int code = 0;
+    {
+        HeadlessRun run(setup);
+        engine::World& world = engine::Engine::Get().world;
+        std::size_t next = 0;
+        try {
+            for (long f = 1; f <= frames; ++f) {
+                for (; next < actions.size() && actions[next].frame == f; ++next) {
+                    run.Apply(actions[next]);
+                }
+                run.StepFrame(script.KeysAt(f - 1));
+            }
         } catch (const UsageError& error) {
             std::fprintf(stderr, "cratebound shot: %s\n", error.what());
             return EXIT_BAD_INPUT;
         }
-        if (script.mapPath) {
-            std::fprintf(stderr, "cratebound shot: %s: map files are for sim; use --stage\n",
-                         o.inputFile.c_str());
-            return EXIT_BAD_INPUT;
-        }
-    }
-
-    engine::Engine::Get().store = nullptr;
-    engine::Engine::Reset(false);
-    engine::Engine& e = engine::Engine::Get();
-    e.platform.screen.width = e.platform.screen.resolutionWidth = o.width;
-    e.platform.screen.height = e.platform.screen.resolutionHeight = o.height;
-    e.random.Seed(script.seed.value_or(1));
-    MemoryStore store;
-    LocalAds ads;
-    SceneOptions sceneOptions;
-    sceneOptions.language = o.lang.empty() ? 0 : o.lang == "ja" ? 2 : 1;
-    FrontEnd::SetUp(store, &ads, sceneOptions);
-    if (sceneOptions.language == 0) {
-        store.SetInt("LANGUAGE", 1); // the boot scene's choice, so a shot never waits on it
-    }
-
-    GameManager::stageNo = script.stage.value_or(o.stage);
-    GameManager::pause = false;
-    e.world.LoadScene(o.scene == "title" ? TitleScene::NAME : GAME_MAIN_SCENE);
-    e.world.StartPending();
-    engine::Runner runner;
-    HeldKeys held;
-    for (long f = 0; f < o.frames; ++f) {
-        if (o.scene == "game") {
-            ApplyKeys(script.KeysAt(f), held);
-        }
-        const int loads = e.world.SceneLoadCount();
-        runner.Step();
-        if (e.world.SceneLoadCount() != loads) {
-            e.world.StartPending();
-            held = HeldKeys{}; // a new attempt's buttons start released
-        }
-    }
-
-    int code = 0;
-    if (o.pause) {
-        const char* name = engine::sdl::Controllers::WidgetName(engine::sdl::Controllers::Action::PAUSE);
-        if (engine::sdl::PressNamedButton(e.world, name)) {
-            engine::sdl::ReleaseNamedButton(e.world, name);
-        } else {
-            std::fprintf(stderr, "cratebound shot: --pause: no pause button is shown\n");
-            code = 1;
-        }
-    }
-    if (code == 0) {
-        engine::sdl::Offscreen target(o.width, o.height);
-        if (!target.Ok()) {
-            std::fprintf(stderr, "cratebound shot: no offscreen renderer: %s\n", target.Error().c_str());
-            code = 1;
-        } else {
-            target.Drawer().debugOutlines = o.debugOutlines;
-            target.Drawer().adPanel = [&ads](engine::sdl::AdPanelView& view) {
-                return FrontEnd::AdPanel(&ads, view);
-            };
-            const std::vector<std::uint32_t> pixels = target.Render(e.world);
-            if (pixels.empty() || !engine::WritePng(o.out, target.Width(), target.Height(), pixels.data())) {
-                std::fprintf(stderr, "cratebound shot: could not write %s\n", o.out.c_str());
+        if (o.pause) {
+            const char* name = engine::sdl::Controllers::WidgetName(engine::sdl::Controllers::Action::PAUSE);
+            if (engine::sdl::PressNamedButton(world, name)) {
+                engine::sdl::ReleaseNamedButton(world, name);
+            } else {
+                std::fprintf(stderr, "cratebound shot: --pause: no pause button is shown\n");
                 code = 1;
             }
         }
+        if (code == 0) {
+            engine::sdl::Offscreen target(o.width, o.height);
+            if (!target.Ok()) {
+                std::fprintf(stderr, "cratebound shot: no offscreen renderer: %s\n", target.Error().c_str());
+                code = 1;
+            } else {
+                target.Drawer().debugOutlines = o.debugOutlines;
+                engine::AdService* shown = ads.get();
+                target.Drawer().adPanel = [shown](engine::sdl::AdPanelView& view) {
+                    return FrontEnd::AdPanel(shown, view);
+                };
+                const std::vector<std::uint32_t> pixels = target.Render(world);
+                if (pixels.empty() ||
+                    !engine::WritePng(o.out, target.Width(), target.Height(), pixels.data())) {
+                    std::fprintf(stderr, "cratebound shot: could not write %s\n", o.out.c_str());
+                    code = 1;
+                }
+            }
+        }
     }
-    e.ads = nullptr;
-    e.store = nullptr;
-    engine::Engine::Reset(false);
     return code;
 }

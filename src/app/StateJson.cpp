@@ -1,5 +1,8 @@
 #include "app/StateJson.h"
 
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
+#include "engine/Engine.h"
 #include "scene/GameManager.h"
 #include "world/EnumNames.h"
 
@@ -193,9 +196,60 @@ std::string GoalDoorJson(const GameManager& gm) {
     return JsonObject().Int("id", g->ID).Num("x", g->X()).Num("y", g->Y()).Done();
 }
 
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+        }
+        out += ch;
+    }
+    return out + "\"";
+}
+
+// The persistent players: the track the music source holds (by clip name), whether it plays, and
+// both mute switches.
+std::string AudioJson() {
+    const engine::AudioSource* music = MusicManager::audioSourceMusic;
+    const engine::AudioSource* sound = SoundManager::audioSourceSound;
+    const engine::AudioClip* clip = music != nullptr ? engine::Engine::Get().clips.Get(music->clip) : nullptr;
+    return JsonObject()
+        .Raw("music", clip != nullptr ? Quoted(clip->name) : "null")
+        .Bool("musicPlaying", music != nullptr && music->IsPlaying())
+        .Bool("musicMuted", music != nullptr && music->Mute())
+        .Bool("soundMuted", sound != nullptr && sound->Mute())
+        .Done();
+}
+
+std::string UiJson(JsonObject& o, const UiState& ui) {
+    std::string panels = "[";
+    for (const auto& name : ui.panels) {
+        panels += (panels.size() > 1 ? "," : "") + Quoted(name);
+    }
+    panels += "]";
+    std::string ad = "null";
+    if (ui.ad != nullptr) {
+        ad = JsonObject()
+                 .Str("kind", ui.ad->kind == engine::AdKind::REWARDED ? "REWARDED" : "INTERSTITIAL")
+                 .Int("secondsLeft", ui.ad->secondsLeft)
+                 .Done();
+    }
+    return o.Raw("scene", Quoted(ui.scene))
+        .Raw("panels", panels)
+        .Raw("ad", ad)
+        .Raw("audio", AudioJson())
+        .Done();
+}
+
 } // namespace
 
-std::string StateJson(const GameManager& gm, long long frame) {
+std::string StateJson(const GameManager* gmOrNull, long long frame, const UiState& ui) {
+    if (gmOrNull == nullptr) {
+        JsonObject o;
+        o.Int("frame", frame);
+        return UiJson(o, ui);
+    }
+    const GameManager& gm = *gmOrNull;
     const std::string flags = JsonObject()
                                   .Bool("leverFlag", gm.leverFlag)
                                   .Bool("openDoorButtonFlag", gm.openDoorButtonFlag)
@@ -217,8 +271,8 @@ std::string StateJson(const GameManager& gm, long long frame) {
                                    .Int("deviceDoor", gm.deviceDoorNum)
                                    .Int("conveyor", gm.conveyorNum)
                                    .Done();
-    return JsonObject()
-        .Int("frame", frame)
+    JsonObject o;
+    o.Int("frame", frame)
         .Int("stage", GameManager::stageNo)
         .Raw("player", PlayerJson(gm))
         .Raw("goalDoor", GoalDoorJson(gm))
@@ -227,5 +281,6 @@ std::string StateJson(const GameManager& gm, long long frame) {
         .Raw("flags", flags)
         .Raw("counts", counts)
         .Int("makeBoxNum", gm.makeBoxNum)
-        .Done();
+        .Int("retryCount", GameManager::retryCount);
+    return UiJson(o, ui);
 }

@@ -1,22 +1,6 @@
-#include "BuildSettings.h"
 #include "app/Commands.h"
 
-#include <cstdio>
 #include <cstring>
-
-namespace {
-
-const char* const USAGE =
-    "usage: cratebound [--stage N] [--fullscreen|--windowed] [--data-dir DIR] [--lang en|ja]\n"
-    "                  [--debug-log] [--debug-outlines]        play in a window\n"
-    "       cratebound sim ...      run a stage from an input script, print its state\n"
-    "       cratebound replay FILE...   check that recorded solutions clear their stages\n"
-    "       cratebound shot ...     render a scene or a stage frame to PNG, offscreen\n"
-    "       cratebound bench ...    time the scene load and the frame update per stage\n"
-    "       cratebound --version\n"
-    "Each tool takes --help.\n";
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2) {
@@ -33,14 +17,10 @@ int main(int argc, char** argv) {
         if (std::strcmp(cmd, "bench") == 0) {
             return RunBench(argc - 1, argv + 1);
         }
-        if (std::strcmp(cmd, "--version") == 0) {
-            std::printf("cratebound %s\n", CB_VERSION);
-            return 0;
-        }
-        if (std::strcmp(cmd, "--help") == 0 || std::strcmp(cmd, "-h") == 0) {
-            std::fputs(USAGE, stdout);
-            return 0;
+        if (std::strcmp(cmd, "play") == 0) {
+            return RunPlay(argc - 1, argv + 1);
         }
     }
+    // No tool named: the game itself, which also answers --help and --version.
     return RunPlay(argc, argv);
 }

@@ -25,6 +25,15 @@ void LoadMusics() {
     Load("bgm.night", scores::night, "content/music/night.txt");
 }
 
+void LoadSilentMusics() {
+    auto& clips = engine::Engine::Get().clips;
+    for (const char* name : {"bgm.day", "bgm.night"}) {
+        if (clips.Find(name) == engine::NO_CLIP) {
+            clips.Add(engine::AudioClip{name, {}, true});
+        }
+    }
+}
+
 void FillMusics(Musics& musics) {
     LoadMusics();
     const auto& clips = engine::Engine::Get().clips;

@@ -10,6 +10,8 @@ namespace content {
 // Renders both tracks once; later calls do nothing while the clips are registered. A broken
 // score throws ScoreError (the scores are part of the build, so this is a build mistake).
 void LoadMusics();
+// Both track names with empty, looping clips, for runs where nothing is heard.
+void LoadSilentMusics();
 // bgm1 = the day track, bgm2 = the night track (loading them first if needed).
 void FillMusics(Musics& musics);
 

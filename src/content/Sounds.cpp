@@ -185,6 +185,15 @@ void LoadSounds() {
     }
 }
 
+void LoadSilentSounds() {
+    auto& clips = engine::Engine::Get().clips;
+    for (const auto& entry : Recipes()) {
+        if (clips.Find(entry.first) == engine::NO_CLIP) {
+            clips.Add(engine::AudioClip{entry.first, {}, false});
+        }
+    }
+}
+
 void FillSounds(Sounds& sounds) {
     LoadSounds();
     const auto& clips = engine::Engine::Get().clips;

@@ -9,6 +9,9 @@ namespace content {
 
 // Synthesises every effect once; later calls do nothing while the clips are registered.
 void LoadSounds();
+// Registers every effect's name with an empty clip, for runs where nothing is heard: the clip
+// ids stay valid without the cost of synthesis. Names already registered are kept.
+void LoadSilentSounds();
 // Points every field of `sounds` at its clip (loading them first if needed).
 void FillSounds(Sounds& sounds);
 

@@ -1,29 +1,17 @@
 #include "devices/BreakEffectManager.h"
 
 #include "engine/Engine.h"
-#include "player/SpritePicture.h"
+#include "player/FlipBook.h"
 #include "scene/GameManager.h"
+
+namespace {
+constexpr FlipBookStep FRAMES[] = {{0, 0}, {2, 1}, {4, 2}};
+} // namespace
 
 void BreakEffectManager::Update() {
     if (GameManager::pause) {
         return;
     }
-    switch (count) {
-    case 0:
-        ShowPicture(sprite, sprites, 0);
-        break;
-    case 2:
-        ShowPicture(sprite, sprites, 1);
-        break;
-    case 4:
-        ShowPicture(sprite, sprites, 2);
-        break;
-    case 6:
-        HidePicture(sprite);
-        engine::Engine::Get().world.Destroy(gameObject);
-        break;
-    default:
-        break;
-    }
+    StepFlipBook(gameObject, sprite, sprites, FRAMES, 6, count);
     ++count;
 }

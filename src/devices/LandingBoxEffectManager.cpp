@@ -2,7 +2,7 @@
 
 #include "content/Pictures.h"
 #include "engine/Engine.h"
-#include "player/SpritePicture.h"
+#include "player/FlipBook.h"
 #include "scene/GameManager.h"
 
 void LandingBoxEffectManager::Awake() {
@@ -10,42 +10,14 @@ void LandingBoxEffectManager::Awake() {
     spriteLandingEffect = content::PictureList("effect.landing");
 }
 
+namespace {
+constexpr FlipBookStep FRAMES[] = {{0, 0}, {1, 1}, {3, 2}, {5, 3}, {7, 4}, {9, 5}, {11, 6}, {13, 7}};
+} // namespace
+
 void LandingBoxEffectManager::Update() {
     if (GameManager::pause) {
         return;
     }
-    auto show = [this](std::size_t k) { ShowPicture(sprite, spriteLandingEffect, k); };
-    switch (count) {
-    case 0:
-        show(0);
-        break;
-    case 1:
-        show(1);
-        break;
-    case 3:
-        show(2);
-        break;
-    case 5:
-        show(3);
-        break;
-    case 7:
-        show(4);
-        break;
-    case 9:
-        show(5);
-        break;
-    case 11:
-        show(6);
-        break;
-    case 13:
-        show(7);
-        break;
-    case 15:
-        HidePicture(sprite);
-        engine::Engine::Get().world.Destroy(gameObject);
-        break;
-    default:
-        break;
-    }
+    StepFlipBook(gameObject, sprite, spriteLandingEffect, FRAMES, 15, count);
     ++count;
 }

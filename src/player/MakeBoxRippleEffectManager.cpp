@@ -1,35 +1,17 @@
 #include "player/MakeBoxRippleEffectManager.h"
 
 #include "engine/Engine.h"
-#include "player/SpritePicture.h"
+#include "player/FlipBook.h"
 #include "scene/GameManager.h"
+
+namespace {
+constexpr FlipBookStep FRAMES[] = {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 5}};
+} // namespace
 
 void MakeBoxRippleEffectManager::Update() {
     if (GameManager::pause) {
         return;
     }
-    switch (count) {
-    case 2:
-        ShowPicture(sprite, sprites, 1);
-        break;
-    case 4:
-        ShowPicture(sprite, sprites, 2);
-        break;
-    case 6:
-        ShowPicture(sprite, sprites, 3);
-        break;
-    case 8:
-        ShowPicture(sprite, sprites, 4);
-        break;
-    case 10:
-        ShowPicture(sprite, sprites, 5);
-        break;
-    case 12:
-        HidePicture(sprite);
-        engine::Engine::Get().world.Destroy(gameObject);
-        break;
-    default:
-        break;
-    }
+    StepFlipBook(gameObject, sprite, sprites, FRAMES, 12, count);
     ++count;
 }
