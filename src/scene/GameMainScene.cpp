@@ -290,7 +290,7 @@ void BuildGameMainScene(World& world) {
     constexpr TutorialEntry FIRST[3] = {
         {{"ui.button.left", "ui.button.right"}, {"WALK", "\u2190 \u2192 keys"}, {"移動", "\u2190\u2192キー"}},
         {{"ui.button.jump", nullptr}, {"JUMP", "Space key"}, {"ジャンプ", "スペースキー"}},
-        {{"goalDoor", nullptr}, {"GOAL", "Push boxes, reach the door"}, {"ゴール", "箱を押してドアへ"}},
+        {{"goalDoor", nullptr}, {"GOAL", "Reach the door!"}, {"ゴール", "ドアを目指そう！"}},
     };
     constexpr TutorialEntry SECOND[3] = {
         {{"ui.button.punch", nullptr}, {"PUNCH", "Z key"}, {"パンチ", "Zキー"}},
