@@ -1,6 +1,7 @@
 #include "title/TitleScene.h"
 
 #include "content/Pictures.h"
+#include "content/UiPanels.h"
 #include "debug/DebugManager.h"
 #include "engine/Engine.h"
 #include "title/TitleManager.h"
@@ -146,6 +147,9 @@ void BuildTitleCanvas(TitleManager* tm) {
 void BuildMenu(TitleManager* tm) {
     tm->canvasMenu = UiFactory::Canvas("CanvasMenu", 10, false);
     Backdrop(tm->canvasMenu, "PanelMenu", "ui.shade", DIM_COLOR);
+    // A board behind the stage tiles, wide enough to hide the logo they would otherwise sit on.
+    UiFactory::Panel(tm->canvasMenu, "PanelMenuBoard", Place{UiFactory::CENTER, {0, -8}, {408, 292}}, WHITE,
+                     content::PanelPicture(content::PanelStyle::DARK, 408, 292));
     for (int i = 0; i < TitleManager::STAGE_BUTTON_NUM; ++i) {
         const int stageNo = i + 1;
         const float x = -144.0f + 72.0f * static_cast<float>(i % 5);
