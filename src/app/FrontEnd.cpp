@@ -50,6 +50,9 @@ bool AdPanel(const engine::AdService* ads, engine::sdl::AdPanelView& view) {
         view.title = japanese ? "動画広告" : "Video ad";
     }
     view.detail = std::to_string(overlay->secondsLeft) + (japanese ? " 秒" : " s");
+    view.footer =
+        japanese ? "Cratebound の広告枠（デスクトップ版の見本）" : "Cratebound ad slot (desktop sample)";
+    view.progress = overlay->progress;
     return true;
 }
 

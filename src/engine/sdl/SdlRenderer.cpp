@@ -274,7 +274,13 @@ void SdlRenderer::DrawAdPanel(const CanvasSpace& space) {
     const float w = static_cast<float>(space.outputWidth);
     const float h = static_cast<float>(space.outputHeight);
     FillRect(SDL_FRect{0, 0, w, h}, 16, 18, 32, 255);
-    FillRect(SDL_FRect{w * 0.2f, h * 0.3f, w * 0.6f, h * 0.4f}, 48, 56, 96, 255);
+    // A framed card in the game's colours, with a bar that fills as the video plays.
+    FillRect(SDL_FRect{w * 0.2f - 4, h * 0.28f - 4, w * 0.6f + 8, h * 0.46f + 8}, 232, 176, 64, 255);
+    FillRect(SDL_FRect{w * 0.2f, h * 0.28f, w * 0.6f, h * 0.46f}, 48, 56, 96, 255);
+    FillRect(SDL_FRect{w * 0.2f, h * 0.28f, w * 0.6f, h * 0.06f}, 72, 132, 216, 255);
+    const float barX = w * 0.28f, barY = h * 0.64f, barW = w * 0.44f, barH = h * 0.025f;
+    FillRect(SDL_FRect{barX - 2, barY - 2, barW + 4, barH + 4}, 24, 28, 48, 255);
+    FillRect(SDL_FRect{barX, barY, barW * std::clamp(view.progress, 0.0f, 1.0f), barH}, 104, 200, 96, 255);
     // The close mark in the top-right corner (the window takes clicks there).
     const float mark = 40 * static_cast<float>(space.outputWidth) / 640;
     FillRect(SDL_FRect{w - mark, 0, mark, mark}, 64, 64, 80, 255);
@@ -289,8 +295,8 @@ void SdlRenderer::DrawAdPanel(const CanvasSpace& space) {
     const int big = std::max(1, static_cast<int>(std::lround(24 * space.scale)));
     const int small = std::max(1, static_cast<int>(std::lround(16 * space.scale)));
     const SDL_Color white{255, 255, 255, 255};
-    const std::pair<const std::string*, std::pair<int, float>> lines[] = {{&view.title, {big, 0.44f}},
-                                                                          {&view.detail, {small, 0.58f}}};
+    const std::pair<const std::string*, std::pair<int, float>> lines[] = {
+        {&view.title, {big, 0.42f}}, {&view.detail, {small, 0.55f}}, {&view.footer, {small, 0.85f}}};
     for (const auto& [line, style] : lines) {
         const TextCache::Entry e = text.Get(renderer, *line, style.first, white, 0);
         if (e.texture != nullptr) {

@@ -28,6 +28,8 @@ int SortingLayerRank(const std::string& layer);
 struct AdPanelView {
     std::string title;  // "Rewarded video", ...
     std::string detail; // "3 s", ...
+    std::string footer; // who the panel is from
+    float progress = 0; // 0 when it opens, 1 when it is done
 };
 
 class SdlRenderer {
