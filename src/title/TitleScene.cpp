@@ -19,7 +19,6 @@ using UiFactory::Place;
 const engine::Color BUTTON_COLOR = engine::Color::FromBytes(250, 246, 232);
 const engine::Color DIM_COLOR{0, 0, 0, 0.5f};
 const engine::Color SCREEN_COLOR = engine::Color::FromBytes(40, 48, 72, 235);
-const engine::Color DIALOG_COLOR = engine::Color::FromBytes(250, 246, 232);
 const engine::Color WHITE{1, 1, 1, 1};
 const engine::Color INVISIBLE{1, 1, 1, 0};
 constexpr float BUTTON_FONT = 14;
@@ -207,7 +206,9 @@ void BuildVolumeRow(TitleManager* tm, engine::SceneObject* canvas, float y, bool
 
 void BuildSetting(TitleManager* tm) {
     engine::SceneObject* canvas = tm->canvasSetting = UiFactory::Canvas("CanvasSetting", 20, false);
-    Backdrop(canvas, "PanelSetting", "ui.panel.dark", SCREEN_COLOR);
+    // Painted at the screen's own size, so the border keeps its width.
+    UiFactory::Panel(canvas, "PanelSetting", Place{UiFactory::CENTER, {0, 0}, {640, 360}}, WHITE,
+                     content::PanelPicture(content::PanelStyle::DARK, 640, 360));
     tm->volumeSprites = VolumeSprites();
     BuildVolumeRow(tm, canvas, 110, true);
     BuildVolumeRow(tm, canvas, 64, false);
@@ -242,7 +243,9 @@ void BuildSetting(TitleManager* tm) {
 
 void BuildCredit(TitleManager* tm) {
     engine::SceneObject* canvas = tm->canvasCredit = UiFactory::Canvas("CanvasCredit", 30, false);
-    Backdrop(canvas, "PanelCredit", "ui.panel.dark", SCREEN_COLOR);
+    // Painted at the screen's own size, so the border keeps its width.
+    UiFactory::Panel(canvas, "PanelCredit", Place{UiFactory::CENTER, {0, 0}, {640, 360}}, WHITE,
+                     content::PanelPicture(content::PanelStyle::DARK, 640, 360));
     tm->TextCreditHeaderJ =
         UiFactory::Label(canvas, "TextCreditHeaderJ", Place{UiFactory::TOP_LEFT, {320, -32}, {300, 32}},
                          TitleTexts::CREDIT_HEADER_JAPANESE, 22, WHITE)
@@ -261,9 +264,8 @@ engine::SceneObject* Dialog(const std::string& canvasName, int sortingOrder, con
     engine::SceneObject* canvas = UiFactory::Canvas(canvasName, sortingOrder, false);
     // The dimmed screen catches taps meant for the settings behind the dialog.
     Backdrop(canvas, canvasName + "Dim", "ui.shade", DIM_COLOR);
-    const engine::PictureId panel = UiFactory::FirstPicture("ui.panel");
-    return UiFactory::Panel(canvas, panelName, Place{UiFactory::CENTER, {0, 0}, {380, 210}},
-                            panel == engine::NO_PICTURE ? DIALOG_COLOR : WHITE, panel)
+    return UiFactory::Panel(canvas, panelName, Place{UiFactory::CENTER, {0, 0}, {380, 210}}, WHITE,
+                            content::PanelPicture(content::PanelStyle::LIGHT, 380, 210))
         ->gameObject;
 }
 
