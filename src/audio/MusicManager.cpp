@@ -1,6 +1,7 @@
 #include "audio/MusicManager.h"
 
 #include "engine/Engine.h"
+#include "engine/FirstInstance.h"
 #include "title/SaveKeys.h"
 
 Musics* MusicManager::musics = nullptr;
@@ -8,15 +9,11 @@ engine::AudioSource* MusicManager::audioSourceMusic = nullptr;
 bool MusicManager::isLoad = false;
 
 void MusicManager::Awake() {
-    auto& world = engine::Engine::Get().world;
-    if (isLoad) {
-        world.Destroy(gameObject);
+    if (!engine::KeepFirstInstance(isLoad, gameObject)) {
         return;
     }
-    isLoad = true;
     musics = gameObject->GetComponent<Musics>();
     audioSourceMusic = gameObject->GetComponent<engine::AudioSource>();
-    world.DontDestroyOnLoad(gameObject);
 }
 
 void MusicManager::PlayMusic() {

@@ -1,21 +1,18 @@
 #include "audio/SoundManager.h"
 
 #include "engine/Engine.h"
+#include "engine/FirstInstance.h"
 
 Sounds* SoundManager::sounds = nullptr;
 engine::AudioSource* SoundManager::audioSourceSound = nullptr;
 bool SoundManager::isLoad = false;
 
 void SoundManager::Awake() {
-    auto& world = engine::Engine::Get().world;
-    if (isLoad) {
-        world.Destroy(gameObject);
+    if (!engine::KeepFirstInstance(isLoad, gameObject)) {
         return;
     }
-    isLoad = true;
     sounds = gameObject->GetComponent<Sounds>();
     audioSourceSound = gameObject->GetComponent<engine::AudioSource>();
-    world.DontDestroyOnLoad(gameObject);
 }
 
 void SoundManager::PlayOneShot(engine::ClipId clip) {

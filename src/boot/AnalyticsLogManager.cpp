@@ -1,18 +1,13 @@
 #include "boot/AnalyticsLogManager.h"
 
 #include "engine/Engine.h"
+#include "engine/FirstInstance.h"
 
 engine::AnalyticsService* AnalyticsLogManager::service = nullptr;
 bool AnalyticsLogManager::isLoad = false;
 
 void AnalyticsLogManager::Awake() {
-    auto& world = engine::Engine::Get().world;
-    if (isLoad) {
-        world.Destroy(gameObject);
-        return;
-    }
-    isLoad = true;
-    world.DontDestroyOnLoad(gameObject);
+    engine::KeepFirstInstance(isLoad, gameObject);
 }
 
 void AnalyticsLogManager::AnalyticsLog(const std::string& contentType, const std::string& ItemId, int value) {

@@ -1,6 +1,7 @@
 #include "debug/DebugManager.h"
 
 #include "engine/Engine.h"
+#include "engine/FirstInstance.h"
 
 #include <cstdio>
 #include <numeric>
@@ -53,13 +54,9 @@ void SetActive(engine::SceneObject* obj, bool value) {
 } // namespace
 
 void DebugManager::Awake() {
-    auto& world = engine::Engine::Get().world;
-    if (isLoad) {
-        world.Destroy(gameObject);
+    if (!engine::KeepFirstInstance(isLoad, gameObject)) {
         return;
     }
-    isLoad = true;
-    world.DontDestroyOnLoad(gameObject);
 
     canvasDebugManager = gameObject;
     debugManager = this;
