@@ -6,6 +6,8 @@
 #include "app/HeadlessRun.h"
 #include "app/RandomInput.h"
 #include "app/UsageError.h"
+#include "engine/Engine.h"
+#include "scene/GameMainScene.h"
 #include "services/MemoryStore.h"
 
 #include <algorithm>
@@ -67,7 +69,9 @@ int RunBenchChecked(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             std::puts(
                 "usage: cratebound bench [--stage N] [--frames K] [--loads L] [--seed S] [--solutions DIR]\n"
-                "  For every stage (or stage N): the mean and worst scene load over L loads, and the mean\n"
+                "  For every stage (or stage N): the mean and worst reload of the play scene (a retry) over "
+                "L\n"
+                "  loads, and the mean"
                 "  frame update over K frames replaying DIR/stageNN.txt (looped; default: the source\n"
                 "  tree's stages/solutions), or of random input seeded by S where there is no solution.");
             return 0;
@@ -99,12 +103,19 @@ int RunBenchChecked(int argc, char** argv) {
     for (int stage = o.firstStage; stage <= o.lastStage; ++stage) {
         MemoryStore store;
         double loadTotal = 0, loadMax = 0;
-        for (int l = 0; l < o.loads; ++l) {
-            const auto t0 = Clock::now();
+        {
+            // A retry's cost: the play scene loaded again (its objects freed, a fresh GameManager,
+            // six layers, the stage build, widgets and backdrop), as the retry button does.
             HeadlessRun run(stage, nullptr, o.seed, &store);
-            const double ms = Milliseconds(Clock::now() - t0);
-            loadTotal += ms;
-            loadMax = std::max(loadMax, ms);
+            auto& world = engine::Engine::Get().world;
+            for (int l = 0; l < o.loads; ++l) {
+                const auto t0 = Clock::now();
+                world.LoadScene(GAME_MAIN_SCENE);
+                world.StartPending();
+                const double ms = Milliseconds(Clock::now() - t0);
+                loadTotal += ms;
+                loadMax = std::max(loadMax, ms);
+            }
         }
         const std::string path = SolutionPath(o.solutions, stage);
         std::optional<InputScript> script;
