@@ -35,7 +35,7 @@ std::filesystem::path ChooseDataDirectory(const std::optional<std::string>& over
     if (overrideDir && !overrideDir->empty()) {
         return std::filesystem::path(*overrideDir);
     }
-    // The base directory specification says to ignore a relative XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME is ignored, as the XDG base-directory convention asks.
     if (env.xdgDataHome && std::filesystem::path(*env.xdgDataHome).is_absolute()) {
         return std::filesystem::path(*env.xdgDataHome) / APP_FOLDER;
     }
