@@ -4,6 +4,9 @@
 #include "app/Commands.h"
 #include "app/FrontEnd.h"
 #include "app/InputScript.h"
+#include "app/UiActions.h"
+#include "app/UiDriver.h"
+#include "app/UsageError.h"
 #include "boot/AnalyticsLogManager.h"
 #include "boot/BootScene.h"
 #include "engine/Engine.h"
@@ -16,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,11 +29,13 @@ struct PlayOptions {
     int stage = 0; // 0: start at the boot scene
     std::optional<std::string> dataDir;
     LocalAds::Mode ads = LocalAds::Mode::OK;
+    std::vector<UiAction> actions;
 };
 
 const char* const PLAY_USAGE =
     "usage: cratebound [play] [--stage N] [--lang en|ja] [--data-dir DIR] [--fullscreen|--windowed]\n"
     "                  [--ads ok|fail-load|fail-show|never-load] [--debug-log] [--debug-outlines]\n"
+    "                  [--actions FILE]\n"
     "       cratebound sim ...            run the game headless from an input script or actions,\n"
     "                                     print its state as JSON lines or text pictures\n"
     "       cratebound replay FILE...     check that recorded solutions clear their stages\n"
@@ -47,6 +53,8 @@ const char* const PLAY_USAGE =
     "                   never-load\n"
     "  --debug-log      turn on the on-screen debug log\n"
     "  --debug-outlines draw the outlines of widgets and sprites\n"
+    "  --actions FILE   carry out the taps and keys of an action file (as cratebound sim takes\n"
+    "                   them) at their frames, for demonstrations and screenshots\n"
     "The tools take --help for their own options.\n";
 
 int Usage(const std::string& message) {
@@ -78,7 +86,8 @@ int Parse(int argc, char** argv, PlayOptions& o) {
             break;
         }
         const std::string arg = argv[i];
-        const bool takesValue = arg == "--stage" || arg == "--data-dir" || arg == "--ads";
+        const bool takesValue =
+            arg == "--stage" || arg == "--data-dir" || arg == "--ads" || arg == "--actions";
         if (takesValue && i + 1 >= argc) {
             return Usage(arg + " needs a value");
         }
@@ -99,6 +108,14 @@ int Parse(int argc, char** argv, PlayOptions& o) {
             o.dataDir = argv[++i];
             if (o.dataDir->empty()) {
                 return Usage("--data-dir needs a folder");
+            }
+        } else if (arg == "--actions") {
+            // Read before any window opens: a bad file is the same error with or without a display.
+            try {
+                o.actions = ReadActionsFile(argv[++i]);
+            } catch (const UsageError& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                return EXIT_BAD_INPUT;
             }
         } else if (arg == "--ads") {
             const std::string value = argv[++i];
@@ -149,9 +166,26 @@ int RunPlay(int argc, char** argv) {
     } else {
         world.LoadScene(BootScene::NAME);
     }
+    UiDriver driver(&ads);
+    std::size_t nextAction = 0;
+    int actionError = 0;
+    app.StepRunner().beforeStep = [&](long long frame) {
+        for (; nextAction < o.actions.size() && o.actions[nextAction].frame <= frame; ++nextAction) {
+            try {
+                driver.Apply(o.actions[nextAction]);
+            } catch (const UsageError& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                actionError = EXIT_BAD_INPUT;
+                app.RequestQuit();
+                nextAction = o.actions.size();
+                return;
+            }
+        }
+    };
     const int code = app.Run();
+    app.StepRunner().beforeStep = nullptr;
     services->Uninstall();
     AnalyticsLogManager::service = nullptr;
     engine::Engine::Reset(false);
-    return code;
+    return actionError != 0 ? actionError : code;
 }

@@ -14,6 +14,9 @@ constexpr int DISPLAY_RATES[] = {30, 60, 75, 90, 120, 144, 165, 240};
 
 void Runner::Step() {
     Engine& e = Engine::Get();
+    if (beforeStep) {
+        beforeStep(e.frameCount + 1);
+    }
     e.input.BeginStep();
     e.world.Step();
     if (e.ads != nullptr) {

@@ -4,6 +4,8 @@
 // end's business and never changes state; Advance turns elapsed wall time into whole steps so
 // the display rate never sets the step rate.
 
+#include <functional>
+
 namespace engine {
 
 class Runner {
@@ -21,6 +23,10 @@ public:
     // Adds elapsed seconds to the accumulator and runs the steps now due; answers how many ran.
     int Advance(double elapsedSeconds);
     double Accumulated() const { return accumulator; }
+
+    // Called at the start of each step with the number of the frame the step makes (1 for the
+    // first): scripted runs of the window act there, exactly where a headless run would.
+    std::function<void(long long frame)> beforeStep;
 
     // The frame time Advance counts for a measured one.
     static double SnapToDisplayPeriod(double elapsedSeconds);

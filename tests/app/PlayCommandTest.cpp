@@ -52,6 +52,8 @@ TEST(PlayCommand, BadOptionsExitTwoWithAMessage) {
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--ads", "sometimes"}, "--ads takes ok, fail-load, fail-show or never-load"},
         {{"--stage", "2", "--windowd"}, "unknown option: --windowd"},
+        {{"--actions"}, "--actions needs a value"},
+        {{"--actions", CB_SOURCE_DIR "/tests/app/no-such-actions.txt"}, "no-such-actions.txt"},
     };
     for (const auto& c : cases) {
         const auto r = RunTool(c.args);

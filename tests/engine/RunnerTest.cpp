@@ -78,4 +78,26 @@ TEST_F(RunnerTest, StepLatchesInputBeforeTheUpdateAndCountsFrames) {
     EXPECT_EQ(engine::Engine::Get().frameCount, 2);
 }
 
+// A scripted window run presses keys in the hook; the step that follows must already see them.
+TEST_F(RunnerTest, BeforeStepRunsAheadOfTheInputLatchWithTheFrameAboutToBeMade) {
+    struct Reader : engine::Behaviour {
+        std::vector<bool>* seen = nullptr;
+        void Update() override { seen->push_back(engine::Engine::Get().input.GetKey(engine::Key::Space)); }
+    };
+    std::vector<bool> seen;
+    auto& world = engine::Engine::Get().world;
+    world.AddComponent<Reader>(world.CreateObject("reader"))->seen = &seen;
+    std::vector<long long> frames;
+    engine::Runner runner;
+    runner.beforeStep = [&](long long frame) {
+        frames.push_back(frame);
+        engine::Engine::Get().input.KeyEvent(engine::Key::Space, frame == 2);
+    };
+    runner.Step();
+    runner.Step();
+    runner.Step();
+    EXPECT_EQ(frames, (std::vector<long long>{1, 2, 3}));
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+}
+
 } // namespace

@@ -49,6 +49,7 @@ public:
     std::function<bool()> overlayShown;
     std::function<void()> closeOverlay;
     SdlRenderer* Drawer() { return drawer.get(); }
+    Runner& StepRunner() { return runner; }
     SdlAudio* Audio() { return audio.get(); }
     void RequestQuit() { running = false; }
     bool IsFullscreen() const;
